@@ -1,0 +1,130 @@
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTranslator>
+
+namespace zuno {
+
+QtPlatform::QtPlatform(QString programTitle) : m_programTitle(std::move(programTitle)) {}
+
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::prepareApplication(QApplication &app)
+{
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+
+    // Without a desktop session Qt knows no icon theme; the installed Adwaita/hicolor themes serve.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
+}
+
+static QMessageBox::StandardButtons buttonsFor(int style)
+{
+    switch (style & 7) {
+    case 1: return QMessageBox::Ok | QMessageBox::Cancel;
+    case 2: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case 3: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case 4: return QMessageBox::Yes | QMessageBox::No;
+    case 5: return QMessageBox::Retry | QMessageBox::Cancel;
+    default: return QMessageBox::Ok;
+    }
+}
+
+static QMessageBox::Icon iconFor(int style)
+{
+    switch (style & 0x70) {
+    case 16: return QMessageBox::Critical;
+    case 32: return QMessageBox::Question;
+    case 48: return QMessageBox::Warning;
+    case 64: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+static int answerFor(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return MsgAnswer::Ok;
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    case QMessageBox::Abort: return 3;
+    case QMessageBox::Retry: return 4;
+    case QMessageBox::Ignore: return 5;
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    default: return MsgAnswer::Cancel;
+    }
+}
+
+int QtPlatform::messageBox(const QString &text, int style, const QString &title)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(iconFor(style), title.isEmpty() ? m_programTitle : title, shown, buttonsFor(style));
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+    if (clicked == QMessageBox::NoButton)
+        return (style & 7) == 4 ? MsgAnswer::No : MsgAnswer::Cancel;
+    return answerFor(clicked);
+}
+
+std::optional<QString> QtPlatform::inputBox(const QString &prompt, const QString &title, const QString &defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(nullptr, title.isEmpty() ? m_programTitle : title, prompt,
+                                               QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+QString QtPlatform::saveFileDialog(const QString &title, const QString &initialPath, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(nullptr, title, initialPath, filter);
+}
+
+bool QtPlatform::acquireSingleInstance(const QString &programName)
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    m_instanceLock = std::make_unique<QLockFile>(dir + QLatin1Char('/') + programName + QLatin1String(".lock"));
+    m_instanceLock->setStaleLockTime(0); // only a lock whose owner has died is stale
+    return m_instanceLock->tryLock(0);
+}
+
+QSize QtPlatform::screenSizePixels()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1024, 768);
+}
+
+static double twipsPerPixel(double dpi)
+{
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+double QtPlatform::twipsPerPixelX()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return twipsPerPixel(screen ? screen->logicalDotsPerInchX() : 96.0);
+}
+
+double QtPlatform::twipsPerPixelY()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return twipsPerPixel(screen ? screen->logicalDotsPerInchY() : 96.0);
+}
+
+} // namespace zuno

@@ -1,0 +1,51 @@
+#pragma once
+// The real desktop: Qt dialogs, QSoundEffect, detached processes, xdg-open, the icon theme, a
+// per-user lock file for the single-instance test and the primary screen's metrics.
+
+#include "platform/Platform.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <memory>
+
+class QLockFile;
+class QApplication;
+class QSoundEffect;
+
+namespace zuno {
+
+class QtPlatform : public Platform
+{
+public:
+    // `programTitle` is the title of message boxes that have none of their own.
+    explicit QtPlatform(QString programTitle);
+    ~QtPlatform() override;
+
+    // Japanese standard buttons (はい, いいえ, キャンセル) and icon themes that work without a
+    // desktop session. Call once after the QApplication exists.
+    static void prepareApplication(QApplication &app);
+
+    int messageBox(const QString &text, int style, const QString &title = QString()) override;
+    std::optional<QString> inputBox(const QString &prompt, const QString &title,
+                                    const QString &defaultText = QString()) override;
+    QString saveFileDialog(const QString &title, const QString &initialPath, const QString &filter) override;
+    void playSound(const QString &wavPath) override;
+    bool startProgram(const QString &program, const QStringList &arguments,
+                      const QString &workingDirectory) override;
+    bool openWithDesktop(const QString &pathOrUrl) override;
+    QIcon fileIcon(const QString &path) override;
+    bool acquireSingleInstance(const QString &programName) override;
+    QSize screenSizePixels() override;
+    double twipsPerPixelX() override;
+    double twipsPerPixelY() override;
+
+    const QString &programTitle() const { return m_programTitle; }
+
+private:
+    QString m_programTitle;
+    std::unique_ptr<QLockFile> m_instanceLock;
+    QHash<QString, QSoundEffect *> m_sounds;
+};
+
+} // namespace zuno
