@@ -1,0 +1,45 @@
+// The protected body: the complemented plain bytes walked inward from both ends, in pairs (front,
+// back). For a plain file b[0..n-1] the body has n + 1 bytes: body[2k] = ~b[k] for k = 0..n/2,
+// body[1] = ~b[0] (a filler), body[2k+1] = ~b[n-k] for k = 1..ceil(n/2)-1.
+//
+// Both directions work in blocks: each step reads one block from the front of the source and one
+// from the back and writes one block of the result, so a file is read and written once, in large
+// transfers. The block size does not change the bytes produced.
+#pragma once
+
+#include <cstdint>
+
+namespace korval {
+
+class FileHandle;
+
+// Pairs per block by default: 4 MiB from each end, 8 MiB of body per write.
+constexpr int64_t kDefaultBlockPairs = int64_t(4) << 20;
+
+enum class EncodeStatus { Ok, ReadFailed, WriteFailed };
+
+// Writes the body of the n-byte file source to target at target's current position.
+EncodeStatus encodeBody(FileHandle &source, int64_t n, FileHandle &target,
+                        int64_t blockPairs = kDefaultBlockPairs);
+
+struct DecodeResult {
+    enum Status { Ok, FrontFailed, BackFailed, WriteFailed } status = Ok;
+    int64_t written = 0; // plain bytes stored in the target
+};
+
+// Restores the plain bytes of a protected file of protectedSize bytes whose header says n. The front
+// pass reads every other byte from the start of the body, the back pass every other byte from the
+// end of the file, as the format counts them. Bytes the file does not hold are not produced, so a
+// truncated or lengthened file yields fewer bytes or different bytes, never a read outside the body.
+DecodeResult decodeBody(FileHandle &source, int64_t n, int64_t protectedSize, FileHandle &target,
+                        int64_t blockPairs = kDefaultBlockPairs);
+
+// The block transforms, exposed for the tests. encodePairs writes 2 * count bytes: out[2i] = ~front[i],
+// out[2i+1] = ~backward[-i] (backward points at the last byte of the back block and steps down).
+void encodePairs(const unsigned char *front, const unsigned char *backward, int64_t count, unsigned char *out);
+// out[i] = ~in[2i] for i < count.
+void takeEven(const unsigned char *in, int64_t count, unsigned char *out);
+// out[i] = ~last[-2i] for i < count (walking down from last).
+void takeEveryOtherBackward(const unsigned char *last, int64_t count, unsigned char *out);
+
+} // namespace korval

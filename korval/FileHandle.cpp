@@ -1,0 +1,128 @@
+#include "FileHandle.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace korval {
+
+namespace {
+// One system call moves at most this much, so huge requests never hit the kernel's 2 GB cap.
+constexpr int64_t kMaxTransfer = int64_t(1) << 30;
+}
+
+FileHandle &FileHandle::operator=(FileHandle &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_fd = other.release();
+    }
+    return *this;
+}
+
+FileHandle FileHandle::openForReading(const char *path)
+{
+    if (!path)
+        return FileHandle();
+    return FileHandle(::open(path, O_RDONLY | O_CLOEXEC));
+}
+
+FileHandle FileHandle::createForWriting(const char *path)
+{
+    if (!path || !*path)
+        return FileHandle();
+    return FileHandle(::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+}
+
+int FileHandle::release()
+{
+    int fd = m_fd;
+    m_fd = -1;
+    return fd;
+}
+
+void FileHandle::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+int64_t FileHandle::size() const
+{
+    struct stat st;
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0)
+        return -1;
+    return int64_t(st.st_size);
+}
+
+int64_t FileHandle::readFull(void *buffer, int64_t count)
+{
+    auto *out = static_cast<char *>(buffer);
+    int64_t done = 0;
+    while (done < count) {
+        int64_t want = count - done < kMaxTransfer ? count - done : kMaxTransfer;
+        ssize_t got = ::read(m_fd, out + done, size_t(want));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+int64_t FileHandle::readFullAt(void *buffer, int64_t count, int64_t offset)
+{
+    if (offset < 0)
+        return -1;
+    auto *out = static_cast<char *>(buffer);
+    int64_t done = 0;
+    while (done < count) {
+        int64_t want = count - done < kMaxTransfer ? count - done : kMaxTransfer;
+        ssize_t got = ::pread(m_fd, out + done, size_t(want), off_t(offset + done));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+int64_t FileHandle::writeFull(const void *buffer, int64_t count)
+{
+    const auto *in = static_cast<const char *>(buffer);
+    int64_t done = 0;
+    while (done < count) {
+        int64_t want = count - done < kMaxTransfer ? count - done : kMaxTransfer;
+        ssize_t put = ::write(m_fd, in + done, size_t(want));
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (put == 0)
+            break;
+        done += put;
+    }
+    return done;
+}
+
+bool sameFile(int fd, const char *path)
+{
+    struct stat a;
+    struct stat b;
+    if (fd < 0 || !path || ::fstat(fd, &a) != 0 || ::stat(path, &b) != 0)
+        return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace korval
