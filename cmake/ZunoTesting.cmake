@@ -28,6 +28,12 @@ function(zuno_add_test name)
         PROPERTIES
             LABELS "${ARG_LABELS}"
             TIMEOUT 300
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${runtime_dir};ZUNO_PROGRAM_DIR=${ZUNO_PROGRAM_DIR};ZUNO_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;LANG=C.UTF-8"
     )
+    # gtest_discover_tests splits a list-valued property into separate words, so only the first
+    # variable would reach the tests: the environment is set by a script ctest runs after discovery.
+    set(environment "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${runtime_dir};ZUNO_PROGRAM_DIR=${ZUNO_PROGRAM_DIR};ZUNO_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;LANG=C.UTF-8")
+    set(environment_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+    file(WRITE ${environment_script}
+        "if(DEFINED ${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_script})
 endfunction()
