@@ -1,0 +1,99 @@
+#include "RestoreProgram.h"
+
+#include "DiskSpace.h"
+#include "PieceJoiner.h"
+#include "RestoreBoxes.h"
+#include "RestoreInfo.h"
+#include "RestoreTexts.h"
+
+#include <optional>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string fileNameOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string replaceAll(std::string text, const std::string& what, const std::string& with)
+{
+    const auto at = text.find(what);
+    if (at != std::string::npos)
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+// Asks for the destination until the user settles on a new file, agrees to replace one, or cancels.
+std::optional<std::string> askDestination(RestoreBoxes& boxes, const std::string& offeredName,
+                                          const std::string& currentFolder)
+{
+    for (;;) {
+        auto chosen = boxes.saveDialog(RestoreTexts::SaveDialogTitle, offeredName);
+        if (!chosen)
+            return std::nullopt;
+        std::string path = chosen->front() == '/' ? *chosen : currentFolder + "/" + *chosen;
+        struct stat existing {};
+        if (::stat(path.c_str(), &existing) == 0 && !S_ISDIR(existing.st_mode)) {
+            const std::string question = replaceAll(RestoreTexts::OverwriteQuestion, "%s", fileNameOf(path));
+            if (boxes.messageBox(question, RestoreTexts::SaveDialogTitle, BoxButtons::OkCancel, BoxIcon::Question)
+                != BoxOk)
+                continue;
+        }
+        return path;
+    }
+}
+
+} // namespace
+
+RestoreProgram::RestoreProgram(RestoreBoxes& boxes, DiskSpace& disk, BufferAllocator& allocator)
+    : m_boxes(boxes)
+    , m_disk(disk)
+    , m_allocator(allocator)
+{
+}
+
+int RestoreProgram::run(const std::string& programPath, const std::string& currentFolder)
+{
+    const auto info = ReadRestoreInfo(restoreInfoPath(programPath));
+    if (!info) {
+        m_boxes.messageBox(RestoreTexts::InfoErrorText, RestoreTexts::InfoErrorTitle, BoxButtons::Ok, BoxIcon::None);
+        return 1;
+    }
+
+    const auto destination = askDestination(m_boxes, info->offeredName, currentFolder);
+    if (!destination) {
+        m_boxes.messageBox(RestoreTexts::AbortText, RestoreTexts::AutoRestoreTitle, BoxButtons::Ok, BoxIcon::None);
+        return 1;
+    }
+
+    if (!CheckFreeSpace(m_boxes, m_disk, *destination, info->expectedSize)) {
+        m_boxes.messageBox(RestoreTexts::NoSpaceText, RestoreTexts::NoSpaceTitle, BoxButtons::Ok, BoxIcon::None);
+        return 1;
+    }
+
+    std::vector<std::string> searchFolders{folderOf(programPath)};
+    if (currentFolder != searchFolders.front())
+        searchFolders.push_back(currentFolder);
+    PieceJoiner joiner(m_boxes, m_allocator, *info, searchFolders);
+    if (!joiner.JoinPieces(*destination)) {
+        std::string text = RestoreTexts::InterruptedText;
+        // The half-done file stays where it is (it may be all the user has); say so, so it is not
+        // taken for the restored file.
+        if (joiner.restoredFileCreated())
+            text += std::string("\n") + RestoreTexts::PartialFileNote + "\n" + *destination;
+        m_boxes.messageBox(text, RestoreTexts::InterruptedTitle, BoxButtons::Ok, BoxIcon::Error);
+        return 1;
+    }
+    return joiner.restoredWhole() ? 0 : 1;
+}

@@ -1,0 +1,362 @@
+// Runs the built restore program as a child process in its terminal mode: a split set is laid out in a
+// temporary "floppy" folder with the program copied in as MEMO復元, the answers are fed on stdin and
+// everything it shows is read back from stdout.
+#include "ChildProcess.h"
+#include "SplitSetFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+const std::string Base = "MEMO";
+const std::string SourceName = "MEMO.TXT";
+const std::string ProgramName = "MEMO復元";
+const std::string SuccessBox = "復元情報\nＯＫ　無事ファイルが復元できました\n[OK]\n";
+const std::string FailureBox = "復元エラー\nＮｏ～！！　ファイルの復元に失敗しました．\n[OK]\n";
+const std::string WrongDiskAtInsert = "ディスク挿入エラー\nこのディスクは違います．\n正しいディスクを入れて下さい\n[OK/Cancel]\n";
+const std::string NoSpaceBox
+    = "＊＊＊ドライブ容量エラー＊＊＊\n指定されたドライブにはファイルを復元するのに\n十分は空き容量がありません\n[OK]\n";
+
+std::string installedProgram()
+{
+    const char* dir = std::getenv("ZUNO_PROGRAM_DIR");
+    return std::string(dir ? dir : ".") + "/MENDO.OBJ";
+}
+
+std::string saveDialog(const std::string& preset = SourceName)
+{
+    return "復活フォルダを指定！！\n" + preset + "\n";
+}
+
+std::string firstPieceBox()
+{
+    return "MEMO.1\nMEMO.1\n[OK]\n";
+}
+
+std::string insertDisk(int n)
+{
+    return "ディスク挿入\nMEMO." + std::to_string(n) + "\n[OK/Cancel]\n";
+}
+
+std::string interruptedBox(const std::string& partialFile)
+{
+    std::string text = "＊＊＊復元処理エラー＊＊＊\n復元作業が中断されました\n";
+    if (!partialFile.empty())
+        text += "作業途中のファイルが残っています．不要なら削除して下さい．\n" + partialFile + "\n";
+    return text + "[OK]\n";
+}
+
+class MendoProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        floppy = set.makeFolder("floppy");
+        target = set.makeFolder("target");
+    }
+
+    // A set of `content` cut into pieces of pieceSize on the floppy, with the program and its
+    // information file beside them; the information file states statedSize (the content's size by default).
+    void makeSet(const std::string& content, std::size_t pieceSize, const std::string& program = installedProgram(),
+                 long long statedSize = -1)
+    {
+        pieceSizes = SplitSetFolder::writePieces(floppy, Base, content, pieceSize);
+        SplitSetFolder::writeInfo(floppy + "/" + ProgramName + ".ini", SourceName,
+                                  static_cast<long long>(pieceSizes.size()),
+                                  statedSize < 0 ? content.size() : static_cast<unsigned long long>(statedSize), Base);
+        programCopy = SplitSetFolder::installProgram(program, floppy, ProgramName);
+    }
+
+    ChildResult run(const std::string& input, const std::vector<std::string>& environment = {})
+    {
+        return runChild(programCopy, target, input, environment);
+    }
+
+    SplitSetFolder set;
+    std::string floppy;
+    std::string target;
+    std::string programCopy;
+    std::vector<std::size_t> pieceSizes;
+};
+
+TEST_F(MendoProgramTest, WholeSetsRejoinByteForByteAskingForEachFurtherDisk)
+{
+    const struct {
+        const char* name;
+        std::size_t size;
+        std::size_t pieceSize;
+        int pieces;
+    } cases[] = {
+        {"three pieces", 10000, 4000, 3},
+        {"one piece: no disk prompt", 3000, 4000, 1},
+        {"exact multiple: the empty last piece is asked for", 8000, 4000, 3},
+        {"pieces as large as on a floppy", 2900000, 1300000, 3},
+        {"empty source", 0, 4000, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string content = SplitSetFolder::content(c.size, static_cast<unsigned>(c.size));
+        makeSet(content, c.pieceSize);
+        ASSERT_EQ(pieceSizes.size(), static_cast<std::size_t>(c.pieces));
+        const std::string destination = target + "/restored.bin";
+        std::string expected = saveDialog() + firstPieceBox();
+        for (int n = 2; n <= c.pieces; ++n)
+            expected += insertDisk(n);
+        expected += SuccessBox;
+
+        const ChildResult result = run(destination + "\n" + std::string(static_cast<std::size_t>(c.pieces), '\n'));
+        EXPECT_EQ(result.output, expected);
+        EXPECT_EQ(result.exitCode, 0);
+        ASSERT_TRUE(SplitSetFolder::exists(destination));
+        EXPECT_TRUE(SplitSetFolder::readFile(destination) == content) << "restored bytes differ";
+        ::remove(destination.c_str());
+    }
+}
+
+TEST_F(MendoProgramTest, RelativeDestinationIsTakenInTheCurrentFolder)
+{
+    const std::string content = SplitSetFolder::content(5000);
+    makeSet(content, 4000);
+    const ChildResult result = run("MEMO.TXT\n\n\n");
+    EXPECT_EQ(result.output, saveDialog() + firstPieceBox() + insertDisk(2) + SuccessBox);
+    EXPECT_EQ(SplitSetFolder::readFile(target + "/MEMO.TXT"), content);
+}
+
+TEST_F(MendoProgramTest, MissingSecondPieceShowsTheWrongDiskBoxUntilCancelled)
+{
+    const std::string content = SplitSetFolder::content(10000);
+    makeSet(content, 4000);
+    ::remove((floppy + "/MEMO.2").c_str());
+    const std::string destination = target + "/restored.bin";
+
+    // OK at the wrong-disk box asks for the same piece again; Cancel there ends the join.
+    ChildResult result = run(destination + "\n\nok\nok\nok\nc\n");
+    EXPECT_EQ(result.output, saveDialog() + firstPieceBox() + insertDisk(2) + WrongDiskAtInsert + insertDisk(2)
+                                 + WrongDiskAtInsert + interruptedBox(destination));
+    EXPECT_EQ(result.exitCode, 1);
+    // What was joined so far stays, as the final box says.
+    EXPECT_EQ(SplitSetFolder::readFile(destination), content.substr(0, 4000));
+
+    // Cancel at the disk prompt itself ends it the same way.
+    result = run(destination + "\nok\nok\nY\n\ncancel\n");
+    EXPECT_EQ(result.output, saveDialog() + "復活フォルダを指定！！\n" + destination.substr(destination.rfind('/') + 1)
+                                 + " は既に存在します．\n上書きしますか？\n[OK/Cancel]\n" + firstPieceBox()
+                                 + insertDisk(2) + WrongDiskAtInsert + insertDisk(2) + interruptedBox(destination));
+}
+
+TEST_F(MendoProgramTest, PieceFoundInTheCurrentFolderWhenNotBesideTheProgram)
+{
+    const std::string content = SplitSetFolder::content(9000);
+    makeSet(content, 4000);
+    // Pieces 2 and 3 were copied to the folder the program is started from.
+    for (const char* name : {"MEMO.2", "MEMO.3"}) {
+        SplitSetFolder::writeFile(target + "/" + name, SplitSetFolder::readFile(floppy + "/" + name));
+        ::remove((floppy + "/" + name).c_str());
+    }
+    const std::string destination = target + "/joined";
+    const ChildResult result = run(destination + "\n\n\n\n");
+    EXPECT_EQ(result.output, saveDialog() + firstPieceBox() + insertDisk(2) + insertDisk(3) + SuccessBox);
+    EXPECT_EQ(SplitSetFolder::readFile(destination), content);
+}
+
+TEST_F(MendoProgramTest, FirstPieceMissingShowsTheOpenErrorBox)
+{
+    makeSet(SplitSetFolder::content(100), 4000);
+    ::remove((floppy + "/MEMO.1").c_str());
+    const std::string destination = target + "/restored.bin";
+    const ChildResult result = run(destination + "\n\n\nn\n");
+    const std::string openError = "オープンエラー\nこのディスクは違います．\n正しいディスクを入れて下さい\n[OK/Cancel]\n";
+    EXPECT_EQ(result.output, saveDialog() + firstPieceBox() + openError + openError + interruptedBox(destination));
+}
+
+TEST_F(MendoProgramTest, UnusableInformationFileShowsOnlyTheInitializationBox)
+{
+    const struct {
+        const char* name;
+        const char* infoText; // nullptr: no information file at all
+    } cases[] = {
+        {"information file missing", nullptr},
+        {"count of zero pieces", "MEMO.TXT\r\n 0 \r\n100\r\n 32\r\nx\r\nMEMO\r\n"},
+        {"lines missing", "MEMO.TXT\r\n 1 \r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeSet(SplitSetFolder::content(100), 4000);
+        const std::string info = floppy + "/" + ProgramName + ".ini";
+        ::remove(info.c_str());
+        if (c.infoText)
+            SplitSetFolder::writeFile(info, c.infoText);
+        const ChildResult result = run(target + "/restored.bin\n\n\n");
+        EXPECT_EQ(result.output, "初期化情報エラー\n初期化情報ファイル開けません\n[OK]\n");
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(SplitSetFolder::list(target).empty());
+    }
+}
+
+TEST_F(MendoProgramTest, CancelledSaveDialogAbortsWithoutWritingAnything)
+{
+    makeSet(SplitSetFolder::content(5000), 4000);
+    for (const char* input : {"\n", ""}) {
+        const ChildResult result = run(input);
+        EXPECT_EQ(result.output, saveDialog() + "＊＊＊自動復元処理＊＊＊\n作業を中断します．\n[OK]\n");
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(SplitSetFolder::list(target).empty());
+    }
+}
+
+TEST_F(MendoProgramTest, ExistingDestinationIsReplacedOnlyAfterTheOverwriteQuestion)
+{
+    const std::string content = SplitSetFolder::content(3000);
+    makeSet(content, 4000);
+    const std::string destination = target + "/old.txt";
+    SplitSetFolder::writeFile(destination, "keep me");
+    const std::string question = "復活フォルダを指定！！\nold.txt は既に存在します．\n上書きしますか？\n[OK/Cancel]\n";
+
+    // Cancel at the question goes back to the dialog; cancelling that leaves the old file alone.
+    ChildResult result = run(destination + "\nc\n\n");
+    EXPECT_EQ(result.output, saveDialog() + question + saveDialog() + "＊＊＊自動復元処理＊＊＊\n作業を中断します．\n[OK]\n");
+    EXPECT_EQ(SplitSetFolder::readFile(destination), "keep me");
+
+    result = run(destination + "\nok\n\n");
+    EXPECT_EQ(result.output, saveDialog() + question + firstPieceBox() + SuccessBox);
+    EXPECT_EQ(SplitSetFolder::readFile(destination), content);
+}
+
+TEST_F(MendoProgramTest, PiecesThatDoNotAddUpToTheSetFailTheSizeCheck)
+{
+    const struct {
+        const char* name;
+        std::vector<std::size_t> pieces;
+        long long statedSize; // -1: the sum of the pieces
+    } cases[] = {
+        {"stated size larger than the pieces", {4000, 4000, 2000}, 10001},
+        {"stated size smaller than the pieces", {4000, 4000, 2000}, 9999},
+        {"middle piece short, sizes still adding up", {4000, 3000, 2000}, -1},
+        {"last piece longer than the others", {4000, 4000, 4500}, -1},
+        {"last piece as long as the others", {4000, 4000, 4000}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t total = 0;
+        for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+            SplitSetFolder::writeFile(floppy + "/MEMO." + std::to_string(i + 1),
+                                      SplitSetFolder::content(c.pieces[i], static_cast<unsigned>(i)));
+            total += c.pieces[i];
+        }
+        SplitSetFolder::writeInfo(floppy + "/" + ProgramName + ".ini", SourceName,
+                                  static_cast<long long>(c.pieces.size()),
+                                  c.statedSize < 0 ? total : static_cast<unsigned long long>(c.statedSize), Base);
+        programCopy = SplitSetFolder::installProgram(installedProgram(), floppy, ProgramName);
+        const std::string destination = target + "/restored.bin";
+        ::remove(destination.c_str());
+
+        const ChildResult result = run(destination + "\n\n\n\n");
+        EXPECT_EQ(result.output, saveDialog() + firstPieceBox() + insertDisk(2) + insertDisk(3) + FailureBox);
+        EXPECT_EQ(result.exitCode, 1);
+    }
+}
+
+TEST_F(MendoProgramTest, OwnPathComesFromTheSystemWhateverTheCommandLineSays)
+{
+    const std::string content = SplitSetFolder::content(5000);
+    for (const char* name : {"MEMO復元", "MEMO復元.exe", "MEMO復元.EXE"}) {
+        SCOPED_TRACE(name);
+        makeSet(content, 4000);
+        const std::string program = SplitSetFolder::installProgram(installedProgram(), floppy, name);
+        // A first argument that names nothing at all; the information file is still found.
+        const std::string destination = target + "/out";
+        ::remove(destination.c_str());
+        const ChildResult result = runChild(program, target, destination + "\n\n\n", {}, "Xbogus");
+        EXPECT_EQ(result.output, saveDialog() + firstPieceBox() + insertDisk(2) + SuccessBox);
+        EXPECT_EQ(SplitSetFolder::readFile(destination), content);
+    }
+}
+
+TEST_F(MendoProgramTest, DestinationThatIsAPieceOfTheSetIsRefused)
+{
+    const std::string content = SplitSetFolder::content(5000);
+    makeSet(content, 4000);
+    const std::string piece = floppy + "/MEMO.1";
+    const ChildResult result = run(piece + "\nok\n\n\n");
+    EXPECT_EQ(result.output, saveDialog() + "復活フォルダを指定！！\nMEMO.1 は既に存在します．\n上書きしますか？\n[OK/Cancel]\n"
+                                 + "ファイルオープンエラー\n復元用ファイルが開けません．\n[OK]\n" + interruptedBox(""));
+    EXPECT_EQ(SplitSetFolder::readFile(piece), content.substr(0, 4000));
+}
+
+// The cases below need the test build of the program, whose free space and memory are set from
+// the environment.
+class MendoSeamTest : public MendoProgramTest {
+protected:
+    void makeSeamSet(const std::string& content, std::size_t pieceSize) { makeSet(content, pieceSize, MENDO_TEST_HOOKS); }
+};
+
+TEST_F(MendoSeamTest, FreeSpaceMustBeStrictlyAboveTheExpectedSize)
+{
+    const std::string content = SplitSetFolder::content(5000);
+    makeSeamSet(content, 4000);
+    const std::string destination = target + "/restored.bin";
+    const struct {
+        const char* freeBytes;
+        bool passes;
+    } cases[] = {{"4999", false}, {"5000", false}, {"5001", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.freeBytes);
+        ::remove(destination.c_str());
+        const ChildResult result = run(destination + "\n\n\n", {std::string("ZUNO_TEST_FREE_BYTES=") + c.freeBytes});
+        if (c.passes) {
+            EXPECT_EQ(result.output, saveDialog() + firstPieceBox() + insertDisk(2) + SuccessBox);
+            EXPECT_EQ(SplitSetFolder::readFile(destination), content);
+        } else {
+            EXPECT_EQ(result.output, saveDialog() + NoSpaceBox);
+            EXPECT_FALSE(SplitSetFolder::exists(destination));
+        }
+    }
+}
+
+TEST_F(MendoSeamTest, UnknownFreeSpaceAsksWithTheErrorNumber)
+{
+    const std::string content = SplitSetFolder::content(3000);
+    makeSeamSet(content, 4000);
+    const std::string destination = target + "/restored.bin";
+    const std::string question
+        = "エラー番号は：5\n送り先のディスク空き容量が検査できません．\nこのまま処理を続行しますか？\n[OK/Cancel]\n";
+
+    ChildResult result = run(destination + "\nc\n", {"ZUNO_TEST_FREE_SPACE_ERROR=5"});
+    EXPECT_EQ(result.output, saveDialog() + question + NoSpaceBox);
+    EXPECT_FALSE(SplitSetFolder::exists(destination));
+
+    result = run(destination + "\nok\n\n", {"ZUNO_TEST_FREE_SPACE_ERROR=5"});
+    EXPECT_EQ(result.output, saveDialog() + question + firstPieceBox() + SuccessBox);
+    EXPECT_EQ(SplitSetFolder::readFile(destination), content);
+}
+
+TEST_F(MendoSeamTest, CopyBufferStepsDownAndGivesUpAfterTwelveSizes)
+{
+    // Pieces of 1.3 MB through the smallest buffer (200000 bytes) still join whole.
+    const std::string content = SplitSetFolder::content(2700000);
+    makeSeamSet(content, 1300000);
+    const std::string destination = target + "/restored.bin";
+    ChildResult result = run(destination + "\n\n\n\n", {"ZUNO_TEST_ALLOC_FAILURES=11"});
+    EXPECT_EQ(result.output, saveDialog() + firstPieceBox() + insertDisk(2) + insertDisk(3) + SuccessBox);
+    EXPECT_TRUE(SplitSetFolder::readFile(destination) == content);
+
+    ::remove(destination.c_str());
+    result = run(destination + "\n\n\n\n", {"ZUNO_TEST_ALLOC_FAILURES=12"});
+    EXPECT_EQ(result.output, saveDialog() + firstPieceBox()
+                                 + "メモリー不足\nファイル復活用作業メモリーが不足しています．\n[OK]\n"
+                                 + interruptedBox(destination));
+}
+
+TEST_F(MendoSeamTest, WriteErrorIsReportedAndEndsTheJoin)
+{
+    // /dev/full takes the file but refuses every byte, like a disk that fills up.
+    makeSeamSet(SplitSetFolder::content(3000), 4000);
+    const ChildResult result = run("/dev/full\nok\n\n\n", {"ZUNO_TEST_FREE_BYTES=1000000000"});
+    EXPECT_EQ(result.output, saveDialog() + "復活フォルダを指定！！\nfull は既に存在します．\n上書きしますか？\n[OK/Cancel]\n"
+                                 + firstPieceBox() + "書き込みエラー\n書き込みエラーが発生しました．\n[OK]\n"
+                                 + interruptedBox("/dev/full"));
+    EXPECT_EQ(result.exitCode, 1);
+}
+
+} // namespace
