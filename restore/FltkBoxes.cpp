@@ -19,7 +19,7 @@ void useJapaneseTexts()
     fl_cancel = "キャンセル";
     fl_yes = "はい";
     fl_no = "いいえ";
-    fl_close = "閉じる";
+    fl_close = "OK"; // the button of every OK box
     Fl_File_Chooser::add_favorites_label = "お気に入りに追加";
     Fl_File_Chooser::all_files_label = "すべてのファイル (*)";
     Fl_File_Chooser::custom_filter_label = "フィルター";

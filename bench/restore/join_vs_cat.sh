@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Times MENDO.OBJ joining a split set against `cat` of the same pieces into one file.
+# usage: join_vs_cat.sh <path to MENDO.OBJ> [size in MB, default 512] [runs, default 5]
+# Both write to the same folder from a warm page cache; the best of the runs is compared.
+set -euo pipefail
+
+program=${1:?usage: join_vs_cat.sh <MENDO.OBJ> [size MB] [runs]}
+size_mb=${2:-512}
+runs=${3:-5}
+piece_size=1300000
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zuno-bench-restore-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+floppy=$work/floppy
+mkdir -p "$floppy"
+
+# One byte more than whole megabytes, so the last piece is not empty by accident.
+head -c $((size_mb * 1048576 + 1)) /dev/urandom > "$work/source"
+size=$(stat -c %s "$work/source")
+(cd "$floppy" && split -b $piece_size -a 6 --numeric-suffixes=1 "$work/source" part.)
+count=0
+for f in "$floppy"/part.*; do
+    count=$((count + 1))
+    mv "$f" "$floppy/MEMO.$((10#${f##*part.}))"
+done
+printf 'MEMO.BIN\r\n %d \r\n%d\r\n 32\r\n2026/12/12 10:00:00\r\nMEMO\r\n' "$count" "$size" > "$floppy/MEMO復元.ini"
+cp "$program" "$floppy/MEMO復元"
+chmod 755 "$floppy/MEMO復元"
+
+pieces=()
+for ((i = 1; i <= count; i++)); do pieces+=("$floppy/MEMO.$i"); done
+answers=$work/answers
+{ echo "$work/joined"; for ((i = 0; i <= count; i++)); do echo; done; } > "$answers"
+
+cat "${pieces[@]}" > /dev/null # warm the page cache
+
+now() { date +%s%N; }
+best_cat=
+best_mendo=
+for ((r = 1; r <= runs; r++)); do
+    rm -f "$work/joined" "$work/catted"
+    sync
+    t0=$(now)
+    cat "${pieces[@]}" > "$work/catted"
+    t1=$(now)
+    (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY "$floppy/MEMO復元" < "$answers" > "$work/transcript")
+    t2=$(now)
+    cmp -s "$work/joined" "$work/source" || { echo "joined file differs from the source" >&2; exit 1; }
+    grep -q 'ＯＫ　無事ファイルが復元できました' "$work/transcript" || { echo "no success box" >&2; exit 1; }
+    c=$(((t1 - t0) / 1000)); m=$(((t2 - t1) / 1000))
+    echo "run $r: cat ${c} us, MENDO.OBJ ${m} us"
+    [[ -z $best_cat || $c -lt $best_cat ]] && best_cat=$c
+    [[ -z $best_mendo || $m -lt $best_mendo ]] && best_mendo=$m
+done
+
+echo "set: $size bytes in $count pieces of $piece_size bytes"
+echo "best cat:       $best_cat us ($((size / best_cat)) MB/s)"
+echo "best MENDO.OBJ: $best_mendo us ($((size / best_mendo)) MB/s)"
+awk -v m="$best_mendo" -v c="$best_cat" 'BEGIN { printf "ratio MENDO.OBJ / cat: %.2f (goal: at most 1.20)\n", m / c }'
