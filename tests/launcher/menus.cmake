@@ -1,0 +1,16 @@
+# Tests of the launcher's main menu commands and its options window.
+zuno_add_test(launcher_menus_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/LauncherMenusTest.cpp
+    LIBS zuno_launcher_menus zuno_platform_fake
+    LABELS core)
+# The real palette program is started as a child process when the build has it.
+if(TARGET zunoex)
+    target_compile_definitions(launcher_menus_tests PRIVATE ZUNO_HAVE_ZUNOEX)
+    add_dependencies(launcher_menus_tests zunoex)
+endif()
+
+zuno_add_test(launcher_options_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/Form8Test.cpp ${CMAKE_CURRENT_LIST_DIR}/IconMainMenuTest.cpp
+    LIBS zuno_launcher_menus zuno_platform_fake
+    LABELS gui
+    GUI)
