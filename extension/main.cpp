@@ -1,0 +1,23 @@
+// zunoex: the file-tools palette. It runs only when the launcher starts it with its start token, and
+// only once per user.
+#include "extension/palette/ExpandForm.h"
+#include "extension/palette/StartToken.h"
+#include "extension/palette/SystemKeyLookup.h"
+
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    zuno::QtPlatform::prepareApplication(app);
+
+    zuno::QtPlatform platform(zuno::RestingCaption);
+    zuno::SystemKeyLookup keys;
+    zuno::ExpandForm form(platform, keys, QCoreApplication::applicationDirPath());
+    if (!form.Form_Load(zuno::commandLineOf(QCoreApplication::arguments())))
+        return 0;
+    form.show();
+    return app.exec();
+}

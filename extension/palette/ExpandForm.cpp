@@ -1,0 +1,255 @@
+#include "extension/palette/ExpandForm.h"
+
+#include "extension/palette/PaletteIcons.h"
+#include "extension/palette/StartToken.h"
+
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+
+#include <cmath>
+
+namespace zuno {
+
+ExpandForm::ExpandForm(Platform &platform, KeyLookup &keys, QString programDir, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_platform(platform), m_programDir(std::move(programDir)),
+      m_commands(platform, keys, m_programDir)
+{
+    setWindowTitle(RestingCaption);
+    setMouseTracking(true);
+
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setMouseTracking(true);
+    Picture1->setAcceptDrops(true);
+    Picture1->setAutoFillBackground(true);
+    Picture1->installEventFilter(this);
+    createButtons();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(IdleCount::TimerIntervalMs);
+    connect(Timer1, &QTimer::timeout, this, &ExpandForm::Timer1_Timer);
+
+    mnuDumy1 = new QMenu(QStringLiteral("dumy"), this);
+    mnuDumy1->setObjectName(QStringLiteral("mnuDumy1"));
+    rebuildWarpMenu();
+}
+
+ExpandForm::~ExpandForm() = default;
+
+void ExpandForm::createButtons()
+{
+    // Pressed images first, so that each lies under its button.
+    for (const PaletteButtonInfo &info : paletteButtons()) {
+        if (!info.pressedName)
+            continue;
+        auto *pressed = new QLabel(Picture1);
+        pressed->setObjectName(QString::fromLatin1(info.pressedName));
+        pressed->setPixmap(pressedPaletteIcon(info.id));
+        pressed->setMouseTracking(true);
+        pressed->installEventFilter(this);
+        m_pressedImages[info.id] = pressed;
+    }
+    // The loaded drag stock lies under the empty one and shows when that one is hidden.
+    for (PaletteButton id : {PaletteButton::DragStockP, PaletteButton::dragstok}) {
+        const PaletteButtonInfo &info = paletteButton(id);
+        auto *label = new QLabel(Picture1);
+        label->setObjectName(QString::fromLatin1(info.name));
+        label->setPixmap(paletteIcon(id));
+        m_images[id] = label;
+    }
+    for (const PaletteButtonInfo &info : paletteButtons()) {
+        if (m_images.count(info.id))
+            continue;
+        auto *label = new QLabel(Picture1);
+        label->setObjectName(QString::fromLatin1(info.name));
+        label->setPixmap(paletteIcon(info.id));
+        m_images[info.id] = label;
+    }
+    for (const PaletteButtonInfo &info : paletteButtons()) {
+        QLabel *label = m_images.at(info.id);
+        label->setMouseTracking(true);
+        label->setAcceptDrops(info.acceptsDrop);
+        label->installEventFilter(this);
+    }
+}
+
+QLabel *ExpandForm::pressedImage(PaletteButton id) const
+{
+    const auto it = m_pressedImages.find(id);
+    return it == m_pressedImages.end() ? nullptr : it->second;
+}
+
+bool ExpandForm::Form_Load(const QString &commandLine)
+{
+    idle.IdleMinutes = 0;
+    settings.AutoMinimizeMinutes = 0;
+    if (!m_platform.acquireSingleInstance(ProgramName))
+        return false;
+    if (!hasStartToken(commandLine)) {
+        m_platform.messageBox(StartFromLauncherMessage, MsgStyle::Critical);
+        return false;
+    }
+    loadPalette();
+    return true;
+}
+
+void ExpandForm::loadPalette()
+{
+    idle.IdleMinutes = 0;
+    settings.AutoMinimizeMinutes = 0;
+    // A freshly loaded window stands at its design position and has no warp entries yet; sound and
+    // always-on-top are program-wide and keep their values when the file cannot be read.
+    settings.Top = ExtensionSettings::DesignTop;
+    settings.Left = ExtensionSettings::DesignLeft;
+    settings.WarpFolders.clear();
+    switch (ExtensionSettingsFile::load(ExtensionSettingsFile::pathIn(m_programDir), settings)) {
+    case ExtensionSettingsFile::LoadResult::Loaded:
+        break;
+    case ExtensionSettingsFile::LoadResult::OpenFailed:
+        m_platform.messageBox(ExtensionSettingsFile::OpenFailedMessage, MsgStyle::Critical);
+        break;
+    case ExtensionSettingsFile::LoadResult::ReadFailed:
+        m_platform.messageBox(ExtensionSettingsFile::ReadFailedMessage, MsgStyle::Critical);
+        break;
+    }
+    rebuildWarpMenu();
+
+    const double tx = m_platform.twipsPerPixelX();
+    const double ty = m_platform.twipsPerPixelY();
+    const QSize screen = m_platform.screenSizePixels();
+    ScreenCenterX = static_cast<int>(std::lround(screen.width() * tx / 2));
+    ScreenCenterY = static_cast<int>(std::lround(screen.height() * ty / 2));
+    move(static_cast<int>(std::lround(settings.Left / tx)), static_cast<int>(std::lround(settings.Top / ty)));
+    layOut();
+
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, settings.AlwaysOnTop);
+    if (wasVisible)
+        show();
+    Timer1->start(IdleCount::TimerIntervalMs);
+}
+
+void ExpandForm::layOut()
+{
+    using namespace PaletteGeometry;
+    const double tx = m_platform.twipsPerPixelX();
+    const double ty = m_platform.twipsPerPixelY();
+    const auto px = [](double twips, double perPixel) { return static_cast<int>(std::lround(twips / perPixel)); };
+
+    const int top = px(ButtonTopTwips, ty);
+    QSize picture(px(Picture1DesignWidthTwips, tx), px(Picture1DesignHeightTwips, ty));
+    for (const PaletteButtonInfo &info : paletteButtons()) {
+        const QRect place(px(info.designLeftTwips, tx), top, 32, 32);
+        m_images.at(info.id)->setGeometry(place);
+        if (QLabel *pressed = pressedImage(info.id))
+            pressed->setGeometry(place);
+    }
+    // Another font size gives Picture1 another width in pixels: then the strip is set to its
+    // intended size and the buttons (all but the launcher button) to evenly spaced places.
+    m_layoutRepaired = picture.width() != RepairedPicture1Width;
+    if (m_layoutRepaired) {
+        picture = QSize(RepairedPicture1Width, RepairedPicture1Height);
+        for (const PaletteButtonInfo &info : paletteButtons()) {
+            if (info.repairedLeftPixels < 0)
+                continue;
+            const QRect place(info.repairedLeftPixels, top, 32, 32);
+            m_images.at(info.id)->setGeometry(place);
+            if (QLabel *pressed = pressedImage(info.id))
+                pressed->setGeometry(place);
+        }
+    }
+    // The window frame is the window manager's; the client area holds Picture1 with a small margin.
+    Picture1->setGeometry(2, 2, picture.width(), picture.height());
+    setFixedSize(picture.width() + 4, picture.height() + 4);
+}
+
+void ExpandForm::Form_Unload()
+{
+    const bool minimised = isMinimized();
+    if (minimised) {
+        settings.Top = 0;
+        settings.Left = 0;
+    } else {
+        settings.Top = y() * m_platform.twipsPerPixelY();
+        settings.Left = x() * m_platform.twipsPerPixelX();
+    }
+    if (!ExtensionSettingsFile::save(ExtensionSettingsFile::pathIn(m_programDir), settings, minimised))
+        m_platform.messageBox(ExtensionSettingsFile::SaveFailedMessage, MsgStyle::Critical);
+}
+
+void ExpandForm::reloadPalette()
+{
+    Form_Unload();
+    loadPalette();
+}
+
+void ExpandForm::SoundPlay(const QString &path)
+{
+    if (settings.SoundOn)
+        m_platform.playSound(path);
+}
+
+void ExpandForm::rebuildWarpMenu()
+{
+    mnuDumy1->clear();
+    mnuWarp.clear();
+    QAction *remove = mnuDumy1->addAction(WarpDeleteCaption);
+    mnuWarp.append(remove);
+    for (const QString &folder : settings.WarpFolders)
+        mnuWarp.append(mnuDumy1->addAction(folder));
+    for (int i = 0; i < mnuWarp.size(); ++i)
+        connect(mnuWarp.at(i), &QAction::triggered, this, [this, i] { mnuWarp_Click(i); });
+}
+
+void ExpandForm::applyTimer(IdleCount::TimerAction action)
+{
+    switch (action) {
+    case IdleCount::TimerAction::Keep: break;
+    case IdleCount::TimerAction::Restart: Timer1->start(IdleCount::TimerIntervalMs); break;
+    case IdleCount::TimerAction::Stop: Timer1->stop(); break;
+    }
+}
+
+void ExpandForm::Form_Resize()
+{
+    // Minimising is not a resize that arms the timer: the count starts again when the palette is
+    // shown again.
+    if (isMinimized())
+        return;
+    applyTimer(idle.windowResized(settings.AutoMinimizeMinutes));
+}
+
+void ExpandForm::Timer1_Timer()
+{
+    const IdleCount::Tick tick = idle.timerTick(settings.AutoMinimizeMinutes);
+    applyTimer(tick.timer);
+    if (tick.minimise)
+        showMinimized();
+}
+
+void ExpandForm::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void ExpandForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void ExpandForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+} // namespace zuno

@@ -1,0 +1,140 @@
+#pragma once
+// The palette window: a strip of picture buttons inside Picture1. It runs the start-up guard, loads
+// ZunoEx.ini, lays the buttons out, keeps the hover captions, pressed looks and drag-enter
+// activation, minimises itself after idle minutes and writes ZunoEx.ini when it closes.
+//
+// Every Qt event goes to a named handler (Form_Load, Timer1_Timer, button_MouseMove, ...) that tests
+// call directly. The drop handlers of the tools are virtual so that each tool fills in its own.
+
+#include "extension/palette/ExtensionOptions.h"
+#include "extension/palette/ExtensionSettings.h"
+#include "extension/palette/IdleCount.h"
+#include "extension/palette/PaletteButtons.h"
+#include "extension/palette/PaletteCommands.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <map>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+
+namespace zuno {
+
+class KeyLookup;
+class Platform;
+
+class ExpandForm : public QWidget
+{
+    Q_OBJECT
+public:
+    inline static const QString ProgramName = QStringLiteral("zunoex");
+    inline static const QString StartFromLauncherMessage = QStringLiteral("ズノランチャーから起動してください");
+    inline static const QString WarpDeleteCaption = QStringLiteral("ワープ登録削除");
+
+    ExpandForm(Platform &platform, KeyLookup &keys, QString programDir, QWidget *parent = nullptr);
+    ~ExpandForm() override;
+
+    // Start-up. False when the process must end: another palette runs (silently) or the command
+    // line lacks the start token (after the message).
+    bool Form_Load(const QString &commandLine);
+    // Writes ZunoEx.ini ("0" for Top and Left while minimised).
+    void Form_Unload();
+    // Close and show again, as the options box applies its settings: save, then load and apply.
+    void reloadPalette();
+
+    // Plays a wave file when sound is on.
+    void SoundPlay(const QString &path);
+    QString programFile(const QString &name) const { return m_programDir + QLatin1Char('/') + name; }
+
+    // --- Common button behaviour ---------------------------------------------------------------
+    void Form_MouseMove();
+    void Picture1_MouseMove();
+    void button_MouseMove(PaletteButton id);
+    void button_MouseDown(PaletteButton id);
+    void button_MouseUp(PaletteButton id);
+    // A drag entered a drop button or Picture1: the palette is shown and activated.
+    void button_OLEDragEnter(PaletteButton id);
+    void Picture1_OLEDragEnter();
+    void button_OLEDragDrop(PaletteButton id, const QStringList &paths);
+
+    // --- Automatic minimise ------------------------------------------------------------------------
+    void Form_Resize();
+    void Timer1_Timer();
+
+    // --- Click actions (after the pressed look and the command sound) ------------------------------
+    void ranch_Click();
+    virtual void backup_Click();
+    void Sysinfo_Click();
+    void Warp_Click();
+    void MyOption_Click();
+    void Myhelp_Click();
+    // Stores the options box's values and reloads the palette so that they take effect.
+    void applyOptions(const ExtensionOptions &options);
+    ExtensionOptions options() const;
+
+    // --- Drops, one per tool ------------------------------------------------------------------------
+    virtual void dragstok_OLEDragDrop(const QStringList &paths);
+    virtual void DragStockP_OLEDragDrop(const QStringList &paths);
+    virtual void Ango_OLEDragDrop(const QStringList &paths);
+    virtual void sepalate_OLEDragDrop(const QStringList &paths);
+    virtual void CopyAndRename_OLEDragDrop(const QStringList &paths);
+    virtual void FFVolume_OLEDragDrop(const QStringList &paths);
+    virtual void Warp_OLEDragDrop(const QStringList &paths);
+    virtual void ShortCut_OLEDragDrop(const QStringList &paths);
+    // A warp menu entry was chosen (0 = the removal window).
+    virtual void mnuWarp_Click(int index);
+
+    // --- State the tools read and write -------------------------------------------------------------
+    ExtensionSettings settings;
+    IdleCount idle;
+    int ScreenCenterX = 0; // twips
+    int ScreenCenterY = 0;
+
+    QWidget *Picture1 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QMenu *mnuDumy1 = nullptr;
+    QList<QAction *> mnuWarp; // 0 = "ワープ登録削除", 1..WarpCount = the warp folders
+
+    QLabel *image(PaletteButton id) const { return m_images.at(id); }
+    // The pressed image under a click button; nullptr when the button has none.
+    QLabel *pressedImage(PaletteButton id) const;
+
+    bool layoutRepaired() const { return m_layoutRepaired; }
+    Platform &platform() { return m_platform; }
+    PaletteCommands &commands() { return m_commands; }
+
+    // Rebuilds mnuWarp from settings.WarpFolders.
+    void rebuildWarpMenu();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createButtons();
+    void loadPalette();
+    void layOut();
+    void applyTimer(IdleCount::TimerAction action);
+    void activatePalette();
+    bool buttonEvent(PaletteButton id, QEvent *event);
+    bool picture1Event(QEvent *event);
+
+    Platform &m_platform;
+    QString m_programDir;
+    PaletteCommands m_commands;
+    std::map<PaletteButton, QLabel *> m_images;
+    std::map<PaletteButton, QLabel *> m_pressedImages;
+    bool m_layoutRepaired = false;
+    std::optional<PaletteButton> m_pressedButton; // the click button held down
+};
+
+} // namespace zuno

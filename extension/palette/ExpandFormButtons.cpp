@@ -1,0 +1,266 @@
+// The palette's common button behaviour and the buttons' own handlers.
+#include "extension/palette/ExpandForm.h"
+
+#include "extension/palette/ZunoExOpton.h"
+
+#include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+namespace zuno {
+
+static QString commandSound()
+{
+    return QStringLiteral("kinou.wav");
+}
+
+void ExpandForm::Form_MouseMove()
+{
+    setWindowTitle(RestingCaption);
+    idle.mouseActivity();
+}
+
+void ExpandForm::Picture1_MouseMove()
+{
+    setWindowTitle(RestingCaption);
+    idle.mouseActivity();
+}
+
+void ExpandForm::button_MouseMove(PaletteButton id)
+{
+    const PaletteButtonInfo &info = paletteButton(id);
+    setWindowTitle(info.hoverCaption);
+    if (info.resetsIdle)
+        idle.mouseActivity();
+}
+
+void ExpandForm::button_MouseDown(PaletteButton id)
+{
+    if (!paletteButton(id).isClick)
+        return;
+    if (id == PaletteButton::Sysinfo)
+        idle.mouseActivity(); // moving over it does not count, pressing it does
+    m_pressedButton = id;
+    image(id)->hide();
+}
+
+void ExpandForm::button_MouseUp(PaletteButton id)
+{
+    if (!paletteButton(id).isClick)
+        return;
+    m_pressedButton.reset();
+    image(id)->show();
+    SoundPlay(programFile(commandSound()));
+    switch (id) {
+    case PaletteButton::ranch: ranch_Click(); break;
+    case PaletteButton::backup: backup_Click(); break;
+    case PaletteButton::Sysinfo: Sysinfo_Click(); break;
+    case PaletteButton::Warp: Warp_Click(); break;
+    case PaletteButton::MyOption: MyOption_Click(); break;
+    case PaletteButton::Myhelp: Myhelp_Click(); break;
+    default: break;
+    }
+}
+
+void ExpandForm::activatePalette()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void ExpandForm::button_OLEDragEnter(PaletteButton id)
+{
+    if (activatesOnDragEnter(id))
+        activatePalette();
+}
+
+void ExpandForm::Picture1_OLEDragEnter()
+{
+    activatePalette();
+}
+
+void ExpandForm::button_OLEDragDrop(PaletteButton id, const QStringList &paths)
+{
+    switch (id) {
+    case PaletteButton::dragstok: dragstok_OLEDragDrop(paths); break;
+    case PaletteButton::DragStockP: DragStockP_OLEDragDrop(paths); break;
+    case PaletteButton::Ango: Ango_OLEDragDrop(paths); break;
+    case PaletteButton::sepalate: sepalate_OLEDragDrop(paths); break;
+    case PaletteButton::CopyAndRename: CopyAndRename_OLEDragDrop(paths); break;
+    case PaletteButton::FFVolume: FFVolume_OLEDragDrop(paths); break;
+    case PaletteButton::Warp: Warp_OLEDragDrop(paths); break;
+    case PaletteButton::ShortCut: ShortCut_OLEDragDrop(paths); break;
+    default: break;
+    }
+}
+
+// --- Click actions --------------------------------------------------------------------------------
+
+void ExpandForm::ranch_Click()
+{
+    m_commands.startLauncher();
+}
+
+void ExpandForm::backup_Click()
+{
+    // The backup window comes with the backup tool.
+}
+
+void ExpandForm::Sysinfo_Click()
+{
+    m_commands.StartSysInfo();
+}
+
+void ExpandForm::Warp_Click()
+{
+    mnuDumy1->popup(QCursor::pos());
+}
+
+void ExpandForm::Myhelp_Click()
+{
+    m_commands.openHelp();
+}
+
+ExtensionOptions ExpandForm::options() const
+{
+    return {settings.SoundOn, settings.AlwaysOnTop, settings.AutoMinimizeMinutes};
+}
+
+void ExpandForm::MyOption_Click()
+{
+    applyTimer(idle.dialogOpening(settings.AutoMinimizeMinutes));
+    {
+        ZunoExOpton dialog(options(), this);
+        if (dialog.exec() == QDialog::Accepted && dialog.chosenOptions())
+            applyOptions(*dialog.chosenOptions());
+    }
+    applyTimer(idle.dialogClosed(settings.AutoMinimizeMinutes));
+}
+
+void ExpandForm::applyOptions(const ExtensionOptions &chosen)
+{
+    settings.SoundOn = chosen.SoundOn;
+    settings.AlwaysOnTop = chosen.AlwaysOnTop;
+    settings.AutoMinimizeMinutes = chosen.AutoMinimizeMinutes;
+    reloadPalette();
+}
+
+// --- Drops: each tool fills in its own ------------------------------------------------------------
+
+void ExpandForm::dragstok_OLEDragDrop(const QStringList &) {}
+void ExpandForm::DragStockP_OLEDragDrop(const QStringList &) {}
+void ExpandForm::Ango_OLEDragDrop(const QStringList &) {}
+void ExpandForm::sepalate_OLEDragDrop(const QStringList &) {}
+void ExpandForm::CopyAndRename_OLEDragDrop(const QStringList &) {}
+void ExpandForm::FFVolume_OLEDragDrop(const QStringList &) {}
+void ExpandForm::Warp_OLEDragDrop(const QStringList &) {}
+void ExpandForm::ShortCut_OLEDragDrop(const QStringList &) {}
+void ExpandForm::mnuWarp_Click(int) {}
+
+// --- Qt events to the handlers --------------------------------------------------------------------
+
+static QStringList droppedPaths(const QMimeData *mime)
+{
+    QStringList paths;
+    if (!mime)
+        return paths;
+    for (const QUrl &url : mime->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+void ExpandForm::mouseMoveEvent(QMouseEvent *event)
+{
+    Form_MouseMove();
+    event->accept();
+}
+
+void ExpandForm::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_pressedButton)
+        button_MouseUp(*m_pressedButton);
+    event->accept();
+}
+
+bool ExpandForm::picture1Event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        Picture1_MouseMove();
+        return true;
+    case QEvent::DragEnter:
+        // Activation only: Picture1 itself takes no drop.
+        Picture1_OLEDragEnter();
+        event->ignore();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ExpandForm::buttonEvent(PaletteButton id, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        button_MouseMove(id);
+        return true;
+    case QEvent::MouseButtonPress:
+        button_MouseDown(id);
+        return true;
+    case QEvent::DragEnter: {
+        auto *drag = static_cast<QDragEnterEvent *>(event);
+        button_OLEDragEnter(id);
+        if (paletteButton(id).acceptsDrop && drag->mimeData() && drag->mimeData()->hasUrls())
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QStringList paths = droppedPaths(drop->mimeData());
+        if (paths.isEmpty()) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        button_OLEDragDrop(id, paths);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool ExpandForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // The release belongs to the button that was pressed, wherever the mouse is by then (the
+    // pressed button has hidden itself, so another widget receives it).
+    if (event->type() == QEvent::MouseButtonRelease && m_pressedButton) {
+        button_MouseUp(*m_pressedButton);
+        return true;
+    }
+    if (watched == Picture1)
+        return picture1Event(event) || QWidget::eventFilter(watched, event);
+    for (const auto &[id, label] : m_images) {
+        if (watched == label)
+            return buttonEvent(id, event) || QWidget::eventFilter(watched, event);
+    }
+    for (const auto &[id, pressed] : m_pressedImages) {
+        if (watched == pressed && event->type() == QEvent::MouseMove) {
+            button_MouseMove(id);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace zuno
