@@ -41,7 +41,11 @@ int32_t includeWordCheck(const char *filePath, const char *word, int32_t upperCa
                 return word::kNoMemory;
         }
     } else {
-        for (chunk = file.size();; chunk -= word::kWholeStep) {
+        // The whole file first (an empty one too); stepping down to nothing ends the attempts.
+        chunk = file.size();
+        for (bool first = true;; first = false, chunk -= word::kWholeStep) {
+            if (chunk <= 0 && !first)
+                return word::kNoMemory;
             buffer = tryAllocate(chunk);
             if (buffer)
                 break;

@@ -1,0 +1,107 @@
+// The protected body, produced and consumed in blocks from both ends, compared with the walk as the
+// format defines it, pair by pair.
+#include "BodyCodec.h"
+#include "FileHandle.h"
+#include "KorvalTestSupport.h"
+
+using namespace korval;
+using namespace korvaltest;
+
+namespace {
+
+// The walk exactly as defined: pairs (front, back), front written while 2k <= n, back while 2k < n,
+// pair 0 = (~b[0], ~b[0]); an empty file gives 0xFF.
+Bytes referenceBody(const Bytes &b)
+{
+    const int64_t n = int64_t(b.size());
+    if (n == 0)
+        return Bytes{0xFF};
+    Bytes body;
+    for (int64_t k = 0;; ++k) {
+        if (2 * k > n)
+            break;
+        body.push_back(static_cast<unsigned char>(~b[size_t(k)]));
+        if (k == 0) {
+            body.push_back(static_cast<unsigned char>(~b[0]));
+            continue;
+        }
+        if (2 * k >= n)
+            break;
+        body.push_back(static_cast<unsigned char>(~b[size_t(n - k)]));
+    }
+    return body;
+}
+
+class KorvalBodyCodecTest : public TempFolderTest {
+protected:
+    Bytes encode(const Bytes &plain, int64_t blockPairs)
+    {
+        writeBytes(path("plain"), plain);
+        FileHandle source = FileHandle::openForReading(path("plain").c_str());
+        FileHandle target = FileHandle::createForWriting(path("body").c_str());
+        EXPECT_EQ(EncodeStatus::Ok, encodeBody(source, int64_t(plain.size()), target, blockPairs));
+        target.close();
+        return readBytes(path("body"));
+    }
+
+    Bytes decode(const Bytes &body, int64_t n, int64_t blockPairs)
+    {
+        Bytes file(50, 0);
+        file.insert(file.end(), body.begin(), body.end());
+        writeBytes(path("protected"), file);
+        FileHandle source = FileHandle::openForReading(path("protected").c_str());
+        FileHandle target = FileHandle::createForWriting(path("restored").c_str());
+        const DecodeResult result = decodeBody(source, n, int64_t(file.size()), target, blockPairs);
+        EXPECT_EQ(DecodeResult::Ok, result.status);
+        EXPECT_EQ(n, result.written);
+        target.close();
+        return readBytes(path("restored"));
+    }
+};
+
+TEST(KorvalBodyWalk, SmallBodiesFollowTheWalk)
+{
+    const Bytes b4{1, 2, 3, 4};
+    EXPECT_EQ((Bytes{0xFE, 0xFE, 0xFD, 0xFB, 0xFC}), referenceBody(b4)); // ~b0 ~b0 ~b1 ~b3 ~b2
+    const Bytes b5{1, 2, 3, 4, 5};
+    EXPECT_EQ((Bytes{0xFE, 0xFE, 0xFD, 0xFA, 0xFC, 0xFB}), referenceBody(b5)); // ~b0 ~b0 ~b1 ~b4 ~b2 ~b3
+}
+
+TEST_F(KorvalBodyCodecTest, EveryBlockSizeGivesTheSameBody)
+{
+    const int64_t blockSizes[] = {1, 2, 3, 7, 16, 17, 31, 33, 64, 1000, kDefaultBlockPairs};
+    for (size_t n : {size_t(0), size_t(1), size_t(2), size_t(3), size_t(31), size_t(32), size_t(33), size_t(34),
+                     size_t(63), size_t(64), size_t(65), size_t(257), size_t(4096), size_t(4099)}) {
+        const Bytes plain = randomBytes(n, unsigned(n) + 11);
+        const Bytes expected = referenceBody(plain);
+        for (int64_t block : blockSizes) {
+            const Bytes body = encode(plain, block);
+            ASSERT_EQ(expected, body) << "n=" << n << " block=" << block;
+            ASSERT_EQ(plain, decode(body, int64_t(n), block)) << "n=" << n << " block=" << block;
+        }
+    }
+}
+
+TEST(KorvalBodyCodecBlocks, VectorAndByteLoopsAgree)
+{
+    // Lengths around the 16-byte vector width, at unaligned addresses.
+    for (int64_t count = 0; count <= 70; ++count) {
+        const Bytes in = randomBytes(size_t(2 * count + 40), unsigned(count));
+        Bytes pairs(size_t(2 * count + 2), 0);
+        encodePairs(in.data() + 1, in.data() + 20 + count, count, pairs.data() + 1);
+        Bytes even(size_t(count + 1), 0);
+        if (count > 0)
+            takeEven(in.data() + 3, count, even.data());
+        Bytes backward(size_t(count + 1), 0);
+        if (count > 0)
+            takeEveryOtherBackward(in.data() + 2 * count + 1, count, backward.data());
+        for (int64_t i = 0; i < count; ++i) {
+            ASSERT_EQ(static_cast<unsigned char>(~in[size_t(1 + i)]), pairs[size_t(1 + 2 * i)]) << count;
+            ASSERT_EQ(static_cast<unsigned char>(~in[size_t(20 + count - i)]), pairs[size_t(2 + 2 * i)]) << count;
+            ASSERT_EQ(static_cast<unsigned char>(~in[size_t(3 + 2 * i)]), even[size_t(i)]) << count;
+            ASSERT_EQ(static_cast<unsigned char>(~in[size_t(2 * count + 1 - 2 * i)]), backward[size_t(i)]) << count;
+        }
+    }
+}
+
+} // namespace
