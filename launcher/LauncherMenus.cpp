@@ -56,7 +56,7 @@ bool LauncherMenus::startFileManager()
 
 void LauncherMenus::reportMissingFileManager()
 {
-    m_platform.messageBox(m_windowsDir + QStringLiteral(" にエクスプローラが存在しません"), MsgStyle::Critical);
+    m_platform.messageBox(windowsDir() + QStringLiteral(" にエクスプローラが存在しません"), MsgStyle::Critical);
 }
 
 void LauncherMenus::mnuZunoKinou_Click()

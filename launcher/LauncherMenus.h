@@ -38,6 +38,8 @@ public:
 
     void setWindowHooks(WindowHooks hooks) { m_hooks = std::move(hooks); }
     void setWindowsDir(const QString &windowsDir) { m_windowsDir = windowsDir; }
+    // The folder is then asked for each time it is named (the window finds it anew at each start).
+    void setWindowsDirSource(std::function<QString()> source) { m_windowsDirSource = std::move(source); }
 
     // "拡張機能": the file manager first when StartExplorerWithEx, then the extension program.
     void mnuZunoKinou_Click();
@@ -53,7 +55,7 @@ public:
 
     QString extensionProgramPath() const;
     QString helpFilePath() const;
-    const QString &windowsDir() const { return m_windowsDir; }
+    QString windowsDir() const { return m_windowsDirSource ? m_windowsDirSource() : m_windowsDir; }
     // Where the options window opens: 3510 twips left of and 1275 twips above the screen centre.
     QPoint optionsWindowPositionTwips() const;
 
@@ -70,6 +72,7 @@ private:
     LauncherModel &m_model;
     QString m_programFolder;
     QString m_windowsDir;
+    std::function<QString()> m_windowsDirSource;
     WindowHooks m_hooks;
 };
 
