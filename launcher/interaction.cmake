@@ -4,6 +4,7 @@ target_sources(zuno_launcher_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/EntryEditing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EntryMover.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EntryStarter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PanelHitTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProgramFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SplitPath.cpp
 )

@@ -5,6 +5,7 @@ zuno_add_test(LauncherEntryEditTest
         ${CMAKE_CURRENT_LIST_DIR}/EntryEditingTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/SplitPathTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ProgramFileTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/PanelHitTestTest.cpp
     LIBS zuno_launcher_core zuno_platform_fake
     LABELS core
 )
