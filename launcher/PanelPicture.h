@@ -1,0 +1,41 @@
+#pragma once
+// Picture1, the launcher's panel: a picture that keeps what is drawn on it (cell faces, icons, the
+// pressed look) until it is cleared, and shows it. The window draws; the panel only holds pixels.
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace zuno {
+
+class PanelPicture : public QWidget
+{
+public:
+    explicit PanelPicture(QWidget *parent = nullptr);
+
+    // Recognises the panel's own drags (entries moved by the mouse).
+    QString Tag = QStringLiteral("IconMove");
+
+    // Called after the panel changed its size, with its content cleared where it grew; the window
+    // redraws it then.
+    std::function<void()> onResized;
+
+    void clearPicture();
+    void drawPicture(const QPixmap &picture, int x, int y);
+    // An icon at 32 x 32 pixels with its top-left corner at (x, y); nothing for a null icon.
+    void drawIcon(const QIcon &icon, int x, int y);
+
+    const QImage &canvas() const { return m_canvas; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QImage m_canvas;
+};
+
+} // namespace zuno

@@ -1,0 +1,20 @@
+// zunorun: the launcher panel. Its program folder (the folder of this executable) holds zuno.prg,
+// zunorun.ini and the sounds.
+#include "launcher/RancherForm.h"
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zunorun"));
+    zuno::QtPlatform::prepareApplication(app);
+
+    zuno::QtPlatform platform(zuno::RancherForm::programTitle());
+    zuno::RancherForm form(platform, QCoreApplication::applicationDirPath());
+    if (form.Form_Load() != zuno::RancherForm::StartResult::Running)
+        return 0;
+    form.show();
+    return QApplication::exec();
+}
