@@ -70,8 +70,8 @@ QPixmap ImageLIst2_2()
     QPixmap pixmap = bevelFace(PageBlue, false);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    fillTriangle(p, {7, 14}, {21, 6}, {21, 22}, White);
-    fillTriangle(p, {33, 14}, {19 + 1, 6}, {19 + 1, 22}, White);
+    fillTriangle(p, {5, 14}, {17, 6}, {17, 22}, White);
+    fillTriangle(p, {35, 14}, {23, 6}, {23, 22}, White);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(QRect(4, 27, 32, 1), Shadow.darker());
     p.fillRect(QRect(12, 30, 16, 2), White);

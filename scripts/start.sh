@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
-launcher=build/bin/zunorun
+build_dir=${ZUNO_BUILD_DIR:-build}
+launcher=$build_dir/bin/zunorun
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec "$launcher"
@@ -21,12 +22,15 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 "$launcher" &
 launcher_pid=$!
-for _ in $(seq 100); do
-    xdotool search --class zunorun >/dev/null 2>&1 && break
-    sleep 0.1
+# A first start asks about the missing registration and settings files: nobody can answer on the
+# virtual display, so OK them until the panel (titled "( 1 )  ZunoRancher") shows.
+for _ in $(seq 60); do
+    xdotool search --onlyvisible --name '^\( [0-9]+ \)  ZunoRancher$' >/dev/null 2>&1 && break
+    sleep 0.5
+    xdotool search --onlyvisible --name 'エラー' >/dev/null 2>&1 && xdotool key Return 2>/dev/null || true
 done
-sleep 2
-shot=build/zunorun-screenshot.png
+sleep 1
+shot=$build_dir/zunorun-screenshot.png
 import -window root "$shot"
 echo "Screenshot of the launcher saved to $shot"
 echo "The launcher is running on the virtual display $display; press Ctrl+C to stop it."
