@@ -3,6 +3,7 @@
 #include "extension/palette/PaletteIcons.h"
 #include "extension/palette/StartToken.h"
 
+#include "common/ValueText.h"
 #include "platform/Platform.h"
 
 #include <QAction>
@@ -73,6 +74,8 @@ void ExpandForm::createButtons()
     }
     for (const PaletteButtonInfo &info : paletteButtons()) {
         QLabel *label = m_images.at(info.id);
+        // Opaque, so that the image under a button shows only when the button is hidden.
+        label->setAutoFillBackground(true);
         label->setMouseTracking(true);
         label->setAcceptDrops(info.acceptsDrop);
         label->installEventFilter(this);
@@ -123,9 +126,9 @@ void ExpandForm::loadPalette()
     const double tx = m_platform.twipsPerPixelX();
     const double ty = m_platform.twipsPerPixelY();
     const QSize screen = m_platform.screenSizePixels();
-    ScreenCenterX = static_cast<int>(std::lround(screen.width() * tx / 2));
-    ScreenCenterY = static_cast<int>(std::lround(screen.height() * ty / 2));
-    move(static_cast<int>(std::lround(settings.Left / tx)), static_cast<int>(std::lround(settings.Top / ty)));
+    ScreenCenterX = static_cast<int>(roundHalfEven(screen.width() * tx / 2));
+    ScreenCenterY = static_cast<int>(roundHalfEven(screen.height() * ty / 2));
+    move(static_cast<int>(roundHalfEven(settings.Left / tx)), static_cast<int>(roundHalfEven(settings.Top / ty)));
     layOut();
 
     const bool wasVisible = isVisible();
@@ -140,7 +143,7 @@ void ExpandForm::layOut()
     using namespace PaletteGeometry;
     const double tx = m_platform.twipsPerPixelX();
     const double ty = m_platform.twipsPerPixelY();
-    const auto px = [](double twips, double perPixel) { return static_cast<int>(std::lround(twips / perPixel)); };
+    const auto px = [](double twips, double perPixel) { return static_cast<int>(roundHalfEven(twips / perPixel)); };
 
     const int top = px(ButtonTopTwips, ty);
     QSize picture(px(Picture1DesignWidthTwips, tx), px(Picture1DesignHeightTwips, ty));

@@ -21,6 +21,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QMimeData;
 class QTimer;
 
 namespace zuno {
@@ -61,6 +62,9 @@ public:
     void button_OLEDragEnter(PaletteButton id);
     void Picture1_OLEDragEnter();
     void button_OLEDragDrop(PaletteButton id, const QStringList &paths);
+    // A drop as Qt delivers it: the local files it carries go to the button's tool. False when it
+    // carries none or the button takes no drops.
+    bool button_Drop(PaletteButton id, const QMimeData *mime);
 
     // --- Automatic minimise ------------------------------------------------------------------------
     void Form_Resize();

@@ -177,6 +177,17 @@ static QStringList droppedPaths(const QMimeData *mime)
     return paths;
 }
 
+bool ExpandForm::button_Drop(PaletteButton id, const QMimeData *mime)
+{
+    if (!paletteButton(id).acceptsDrop)
+        return false;
+    const QStringList paths = droppedPaths(mime);
+    if (paths.isEmpty())
+        return false;
+    button_OLEDragDrop(id, paths);
+    return true;
+}
+
 void ExpandForm::mouseMoveEvent(QMouseEvent *event)
 {
     Form_MouseMove();
@@ -226,13 +237,10 @@ bool ExpandForm::buttonEvent(PaletteButton id, QEvent *event)
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        const QStringList paths = droppedPaths(drop->mimeData());
-        if (paths.isEmpty()) {
+        if (button_Drop(id, drop->mimeData()))
+            drop->acceptProposedAction();
+        else
             drop->ignore();
-            return true;
-        }
-        drop->acceptProposedAction();
-        button_OLEDragDrop(id, paths);
         return true;
     }
     default:

@@ -1,0 +1,243 @@
+// Start-up, the settings file, the layout and the idle minimise of the palette window.
+#include "PaletteFixture.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+
+namespace zuno {
+namespace {
+
+using test::iniLines;
+
+class ExpandFormTest : public test::PaletteFixture
+{
+};
+
+TEST_F(ExpandFormTest, CommandLineWithoutTheTokenEndsWithTheMessage)
+{
+    writeDefaultIni();
+    for (const QString &commandLine : {QString(), QStringLiteral(" @MzcyYpbzfi@"), QStringLiteral("zunoex")}) {
+        platform.messages.clear();
+        ExpandForm palette(platform, keys, dir.path());
+        EXPECT_FALSE(palette.Form_Load(commandLine)) << commandLine.toStdString();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text, QStringLiteral("ズノランチャーから起動してください"));
+        EXPECT_EQ(platform.messages[0].style, 16);
+        EXPECT_TRUE(platform.messages[0].title.isEmpty()); // the program's title
+    }
+}
+
+TEST_F(ExpandFormTest, LowerCaseTokenWithMoreTextStarts)
+{
+    writeDefaultIni();
+    load("@mzcyypbzfi@ more");
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(ExpandFormTest, SecondInstanceEndsSilently)
+{
+    platform.otherInstanceRunning = true;
+    ExpandForm palette(platform, keys, dir.path());
+    EXPECT_FALSE(palette.Form_Load(QStringLiteral("@MzcyYpbzfi@")));
+    EXPECT_TRUE(platform.messages.empty()); // not even the missing settings file
+}
+
+TEST_F(ExpandFormTest, MissingSettingsFileIsReportedOnceAndCreatedAtClose)
+{
+    ExpandForm &palette = load();
+    ASSERT_EQ(platform.messageTexts(), QStringList{QStringLiteral("拡張機能初期化ファイルが開けません")});
+    EXPECT_EQ(platform.messages[0].style, 16);
+    EXPECT_FALSE(palette.settings.SoundOn);
+    EXPECT_FALSE(palette.settings.AlwaysOnTop);
+    EXPECT_EQ(palette.settings.AutoMinimizeMinutes, 0);
+    EXPECT_EQ(palette.mnuWarp.size(), 1);
+
+    palette.move(40, 20);
+    palette.close();
+    EXPECT_EQ(iniBytes(), iniLines({" 300", " 600", " False", " False", " 0"}));
+}
+
+TEST_F(ExpandFormTest, FourLinesGiveTheReadingMessageAndKeepTheFourValues)
+{
+    writeIni(iniLines({" 750", " 1500", "True", "True"}));
+    ExpandForm &palette = load();
+    ASSERT_EQ(platform.messageTexts(), QStringList{QStringLiteral("拡張機能初期化ファイルの読み込みに失敗しました。")});
+    EXPECT_EQ(platform.messages[0].style, 16);
+    EXPECT_TRUE(palette.settings.SoundOn);
+    EXPECT_TRUE(palette.settings.AlwaysOnTop);
+    EXPECT_EQ(palette.pos(), QPoint(100, 50));
+    EXPECT_TRUE(palette.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(ExpandFormTest, ClosingWritesThePositionAndWarpFoldersInOrder)
+{
+    writeIni(iniLines({" 1500", " 3000", "True", " False", " 5", "/srv/写真", "/home/u/a b"}));
+    ExpandForm &palette = load();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(palette.pos(), QPoint(200, 100));
+    ASSERT_EQ(palette.mnuWarp.size(), 3);
+    EXPECT_EQ(palette.mnuWarp[0]->text(), QStringLiteral("ワープ登録削除"));
+    EXPECT_EQ(palette.mnuWarp[1]->text(), QStringLiteral("/srv/写真"));
+    EXPECT_EQ(palette.mnuWarp[2]->text(), QStringLiteral("/home/u/a b"));
+
+    palette.move(10, 30);
+    palette.close();
+    EXPECT_EQ(iniBytes(), iniLines({" 450", " 150", "True", " False", " 5", "/srv/写真", "/home/u/a b"}));
+}
+
+TEST_F(ExpandFormTest, ClosingWhileMinimisedWritesZeroPositions)
+{
+    writeIni(iniLines({" 1500", " 3000", " False", "True", " 2", "/w"}));
+    ExpandForm &palette = load();
+    palette.show();
+    palette.showMinimized();
+    ASSERT_TRUE(palette.isMinimized());
+    palette.close();
+    EXPECT_EQ(iniBytes(), iniLines({"0", "0", " False", "True", " 2", "/w"}));
+}
+
+TEST_F(ExpandFormTest, ScreenCentreIsHalfTheScreenInTwips)
+{
+    writeDefaultIni();
+    platform.screenSize = QSize(1280, 1023);
+    ExpandForm &palette = load();
+    EXPECT_EQ(palette.ScreenCenterX, 9600);
+    EXPECT_EQ(palette.ScreenCenterY, 7672); // 7672.5: halves round to the even neighbour
+}
+
+struct Place {
+    PaletteButton id;
+    int left;
+};
+
+TEST_F(ExpandFormTest, LayoutRepairMovesEveryButtonButTheLauncherButton)
+{
+    writeDefaultIni();
+    ExpandForm &palette = load(); // 15 twips per pixel: Picture1 would be 412 pixels wide
+    EXPECT_TRUE(palette.layoutRepaired());
+    EXPECT_EQ(palette.Picture1->size(), QSize(411, 37));
+    const Place places[] = {{PaletteButton::ranch, 14},         {PaletteButton::backup, 50},
+                            {PaletteButton::dragstok, 82},      {PaletteButton::DragStockP, 82},
+                            {PaletteButton::Ango, 114},         {PaletteButton::sepalate, 146},
+                            {PaletteButton::Sysinfo, 178},      {PaletteButton::CopyAndRename, 210},
+                            {PaletteButton::FFVolume, 242},     {PaletteButton::Warp, 274},
+                            {PaletteButton::ShortCut, 306},     {PaletteButton::MyOption, 338},
+                            {PaletteButton::Myhelp, 370}};
+    for (const Place &p : places) {
+        const QRect expected(p.left, 2, 32, 32);
+        EXPECT_EQ(palette.image(p.id)->geometry(), expected) << paletteButton(p.id).name;
+        if (QLabel *pressed = palette.pressedImage(p.id)) {
+            EXPECT_EQ(pressed->geometry(), expected) << paletteButton(p.id).pressedName;
+        }
+    }
+}
+
+TEST_F(ExpandFormTest, Picture1AlreadyAtItsWidthMovesNothing)
+{
+    writeDefaultIni();
+    platform.twipsX = 6180.0 / 411; // Picture1 comes out 411 pixels wide
+    ExpandForm &palette = load();
+    EXPECT_FALSE(palette.layoutRepaired());
+    EXPECT_EQ(palette.Picture1->width(), 411);
+    EXPECT_EQ(palette.image(PaletteButton::backup)->x(), 46);
+    EXPECT_EQ(palette.image(PaletteButton::Myhelp)->x(), 365);
+    EXPECT_EQ(palette.pressedImage(PaletteButton::Myhelp)->x(), 365);
+}
+
+TEST_F(ExpandFormTest, LargerFontsRepairTheLayoutToo)
+{
+    writeDefaultIni();
+    platform.twipsX = 12;
+    platform.twipsY = 12;
+    ExpandForm &palette = load();
+    EXPECT_TRUE(palette.layoutRepaired());
+    EXPECT_EQ(palette.Picture1->size(), QSize(411, 37));
+    EXPECT_EQ(palette.image(PaletteButton::ranch)->x(), 18); // not moved: 210 twips at 12 per pixel, 17.5 -> 18
+    EXPECT_EQ(palette.image(PaletteButton::ShortCut)->x(), 306);
+}
+
+TEST_F(ExpandFormTest, IdlePaletteMinimisesAfterTheSetMinutes)
+{
+    writeDefaultIni(" 3");
+    ExpandForm &palette = load();
+    palette.show();
+    EXPECT_TRUE(palette.Timer1->isActive());
+    EXPECT_EQ(palette.Timer1->interval(), 60000);
+
+    palette.Timer1_Timer();
+    palette.Timer1_Timer();
+    palette.button_MouseMove(PaletteButton::Ango); // activity: the count starts again
+    palette.Timer1_Timer();
+    palette.Timer1_Timer();
+    EXPECT_FALSE(palette.isMinimized());
+    palette.Timer1_Timer();
+    EXPECT_TRUE(palette.isMinimized());
+    EXPECT_FALSE(palette.Timer1->isActive());
+
+    palette.showNormal(); // restoring arms the timer again
+    EXPECT_TRUE(palette.Timer1->isActive());
+    EXPECT_EQ(palette.idle.IdleMinutes, 0);
+}
+
+TEST_F(ExpandFormTest, SystemInformationAndLoadedDragStockDoNotCountAsActivity)
+{
+    writeDefaultIni(" 3");
+    ExpandForm &palette = load();
+    palette.show();
+    palette.Timer1_Timer();
+    palette.button_MouseMove(PaletteButton::Sysinfo);
+    palette.Timer1_Timer();
+    palette.button_MouseMove(PaletteButton::DragStockP);
+    palette.Timer1_Timer();
+    EXPECT_TRUE(palette.isMinimized());
+}
+
+TEST_F(ExpandFormTest, ActivityResetsTheCount)
+{
+    writeDefaultIni(" 3");
+    ExpandForm &palette = load();
+    struct Activity {
+        const char *what;
+        std::function<void()> act;
+    };
+    const Activity activities[] = {
+        {"Picture1", [&] { palette.Picture1_MouseMove(); }},
+        {"window", [&] { palette.Form_MouseMove(); }},
+        {"dragstok", [&] { palette.button_MouseMove(PaletteButton::dragstok); }},
+        {"Sysinfo pressed", [&] { palette.button_MouseDown(PaletteButton::Sysinfo); }},
+        {"Myhelp", [&] { palette.button_MouseMove(PaletteButton::Myhelp); }},
+    };
+    for (const Activity &a : activities) {
+        palette.idle.IdleMinutes = 2;
+        a.act();
+        EXPECT_EQ(palette.idle.IdleMinutes, 0) << a.what;
+    }
+    palette.idle.IdleMinutes = 2;
+    palette.button_MouseMove(PaletteButton::Sysinfo);
+    EXPECT_EQ(palette.idle.IdleMinutes, 2);
+}
+
+TEST_F(ExpandFormTest, WithoutAutoMinimiseTheFirstTickStopsTheTimer)
+{
+    writeDefaultIni(" 0");
+    ExpandForm &palette = load();
+    palette.show();
+    palette.Timer1_Timer();
+    EXPECT_FALSE(palette.Timer1->isActive());
+    EXPECT_FALSE(palette.isMinimized());
+}
+
+TEST_F(ExpandFormTest, SoundPlaysOnlyWhenSoundIsOn)
+{
+    writeIni(iniLines({" 0", " 0", " False", " False", " 0"}));
+    ExpandForm &palette = load();
+    palette.SoundPlay(palette.programFile("kinou.wav"));
+    EXPECT_TRUE(platform.sounds.empty());
+    palette.settings.SoundOn = true;
+    palette.SoundPlay(palette.programFile("kinou.wav"));
+    EXPECT_EQ(platform.sounds, std::vector<QString>{dir.filePath("kinou.wav")});
+}
+
+} // namespace
+} // namespace zuno

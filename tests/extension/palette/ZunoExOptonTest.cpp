@@ -1,0 +1,156 @@
+#include "extension/palette/ZunoExOpton.h"
+
+#include "PaletteFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace zuno {
+namespace {
+
+using test::iniLines;
+
+TEST(ExtensionZunoExOpton, OpensWithTheCurrentOptions)
+{
+    ZunoExOpton off({true, false, 0});
+    EXPECT_EQ(off.windowTitle(), QStringLiteral("拡張機能   オプション設定"));
+    EXPECT_TRUE(off.Check1->isChecked());
+    EXPECT_FALSE(off.Check2->isChecked());
+    EXPECT_TRUE(off.Option1->isChecked());
+    EXPECT_EQ(off.Text1->text(), QStringLiteral("5"));
+    EXPECT_TRUE(off.Text1->isHidden());
+    EXPECT_TRUE(off.Label1->isHidden());
+
+    ZunoExOpton on({false, true, 7});
+    EXPECT_FALSE(on.Check1->isChecked());
+    EXPECT_TRUE(on.Check2->isChecked());
+    EXPECT_TRUE(on.Option2->isChecked());
+    EXPECT_EQ(on.Text1->text(), QStringLiteral(" 7"));
+    EXPECT_FALSE(on.Text1->isHidden());
+    EXPECT_FALSE(on.Label1->isHidden());
+    EXPECT_EQ(on.Label1->text(), QStringLiteral("分後に縮小(1 - 10)"));
+    EXPECT_EQ(on.OKButton->text(), QStringLiteral("設   定"));
+    EXPECT_EQ(on.NoButton->text(), QStringLiteral("ｷｬﾝｾﾙ"));
+
+    on.Option1->click();
+    EXPECT_TRUE(on.Text1->isHidden());
+    on.Option2->click();
+    EXPECT_FALSE(on.Text1->isHidden());
+}
+
+TEST(ExtensionZunoExOpton, MinutesAreRoundedAndClamped)
+{
+    struct Case {
+        const char *text;
+        int minutes;
+    };
+    const Case cases[] = {{"0", 1}, {"-3", 1}, {"word", 1}, {"25", 10}, {"7.6", 8}, {"2.5", 2}};
+    for (const Case &c : cases) {
+        ZunoExOpton dialog({false, false, 0});
+        dialog.Option2->click();
+        dialog.Text1->setText(QString::fromUtf8(c.text));
+        dialog.OKButton->click();
+        ASSERT_TRUE(dialog.chosenOptions().has_value());
+        EXPECT_EQ(dialog.chosenOptions()->AutoMinimizeMinutes, c.minutes) << c.text;
+    }
+}
+
+TEST(ExtensionZunoExOpton, DoNotMeansNeverWhateverTheMinutesSay)
+{
+    ZunoExOpton dialog({false, false, 4});
+    dialog.Check1->setChecked(true);
+    dialog.Check2->setChecked(true);
+    dialog.Option1->click();
+    dialog.OKButton_Click();
+    EXPECT_EQ(dialog.chosenOptions(), (ExtensionOptions{true, true, 0}));
+}
+
+TEST(ExtensionZunoExOpton, CancelChoosesNothing)
+{
+    ZunoExOpton dialog({false, false, 4});
+    dialog.Check1->setChecked(true);
+    dialog.NoButton->click();
+    EXPECT_FALSE(dialog.chosenOptions().has_value());
+    EXPECT_EQ(dialog.QDialog::result(), QDialog::Rejected);
+}
+
+class OptionsFromPaletteTest : public test::PaletteFixture
+{
+protected:
+    // Answers the options box when it opens: `fill` changes it, then `finish` closes it.
+    void answerDialog(std::function<void(ZunoExOpton &)> fill, bool ok)
+    {
+        QTimer::singleShot(0, [this, fill, ok] {
+            auto *dialog = qobject_cast<ZunoExOpton *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            timerRanWhileOpen = form->Timer1->isActive();
+            fill(*dialog);
+            (ok ? dialog->OKButton : dialog->NoButton)->click();
+        });
+    }
+    bool timerRanWhileOpen = true;
+};
+
+TEST_F(OptionsFromPaletteTest, SetStoresTheOptionsAndReloadsThePalette)
+{
+    writeIni(iniLines({" 1500", " 3000", " False", " False", " 4", "/w1"}));
+    ExpandForm &palette = load();
+    palette.show();
+    ASSERT_TRUE(palette.Timer1->isActive());
+    answerDialog(
+        [](ZunoExOpton &d) {
+            d.Check1->setChecked(true);
+            d.Check2->setChecked(true);
+            d.Text1->setText("7.6");
+        },
+        true);
+    palette.MyOption_Click();
+
+    EXPECT_FALSE(timerRanWhileOpen);
+    EXPECT_EQ(iniBytes(), iniLines({" 1500", " 3000", "True", "True", " 8", "/w1"}));
+    EXPECT_TRUE(palette.settings.SoundOn);
+    EXPECT_EQ(palette.settings.AutoMinimizeMinutes, 8);
+    EXPECT_EQ(palette.settings.WarpFolders, QStringList{"/w1"}); // read back from the file
+    EXPECT_TRUE(palette.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(palette.isVisible());
+    EXPECT_TRUE(palette.Timer1->isActive());
+
+    // Switching always-on-top off takes effect through the next reload as well.
+    answerDialog([](ZunoExOpton &d) { d.Check2->setChecked(false); }, true);
+    palette.MyOption_Click();
+    EXPECT_FALSE(palette.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(OptionsFromPaletteTest, CancelChangesNothingOnDisk)
+{
+    const QByteArray before = iniLines({" 1500", " 3000", "True", " False", " 4", "/w1"});
+    writeIni(before);
+    const QDateTime modified = QFileInfo(iniPath()).lastModified();
+    ExpandForm &palette = load();
+    palette.show();
+    answerDialog(
+        [](ZunoExOpton &d) {
+            d.Check1->setChecked(false);
+            d.Check2->setChecked(true);
+            d.Option1->click();
+        },
+        false);
+    palette.MyOption_Click();
+
+    EXPECT_FALSE(timerRanWhileOpen);
+    EXPECT_EQ(iniBytes(), before);
+    EXPECT_EQ(QFileInfo(iniPath()).lastModified(), modified);
+    EXPECT_EQ(palette.options(), (ExtensionOptions{true, false, 4}));
+    EXPECT_FALSE(palette.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(palette.Timer1->isActive()); // re-armed after the box closed
+}
+
+} // namespace
+} // namespace zuno
