@@ -14,7 +14,8 @@
 
 #include <cmath>
 
-namespace zuno {
+namespace zuno
+{
 
 ExpandForm::ExpandForm(Platform &platform, KeyLookup &keys, QString programDir, QWidget *parent)
     : QWidget(parent, Qt::Window), m_platform(platform), m_programDir(std::move(programDir)),
@@ -213,9 +214,14 @@ void ExpandForm::rebuildWarpMenu()
 void ExpandForm::applyTimer(IdleCount::TimerAction action)
 {
     switch (action) {
-    case IdleCount::TimerAction::Keep: break;
-    case IdleCount::TimerAction::Restart: Timer1->start(IdleCount::TimerIntervalMs); break;
-    case IdleCount::TimerAction::Stop: Timer1->stop(); break;
+    case IdleCount::TimerAction::Keep:
+        break;
+    case IdleCount::TimerAction::Restart:
+        Timer1->start(IdleCount::TimerIntervalMs);
+        break;
+    case IdleCount::TimerAction::Stop:
+        Timer1->stop();
+        break;
     }
 }
 

@@ -24,7 +24,8 @@ class QMenu;
 class QMimeData;
 class QTimer;
 
-namespace zuno {
+namespace zuno
+{
 
 class KeyLookup;
 class Platform;
@@ -32,7 +33,7 @@ class Platform;
 class ExpandForm : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     inline static const QString ProgramName = QStringLiteral("zunoex");
     inline static const QString StartFromLauncherMessage = QStringLiteral("ズノランチャーから起動してください");
     inline static const QString WarpDeleteCaption = QStringLiteral("ワープ登録削除");
@@ -115,7 +116,7 @@ public:
     // Rebuilds mnuWarp from settings.WarpFolders.
     void rebuildWarpMenu();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -123,7 +124,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void createButtons();
     void loadPalette();
     void layOut();

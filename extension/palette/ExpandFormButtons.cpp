@@ -12,7 +12,8 @@
 #include <QTimer>
 #include <QUrl>
 
-namespace zuno {
+namespace zuno
+{
 
 static QString commandSound()
 {
@@ -57,13 +58,26 @@ void ExpandForm::button_MouseUp(PaletteButton id)
     image(id)->show();
     SoundPlay(programFile(commandSound()));
     switch (id) {
-    case PaletteButton::ranch: ranch_Click(); break;
-    case PaletteButton::backup: backup_Click(); break;
-    case PaletteButton::Sysinfo: Sysinfo_Click(); break;
-    case PaletteButton::Warp: Warp_Click(); break;
-    case PaletteButton::MyOption: MyOption_Click(); break;
-    case PaletteButton::Myhelp: Myhelp_Click(); break;
-    default: break;
+    case PaletteButton::ranch:
+        ranch_Click();
+        break;
+    case PaletteButton::backup:
+        backup_Click();
+        break;
+    case PaletteButton::Sysinfo:
+        Sysinfo_Click();
+        break;
+    case PaletteButton::Warp:
+        Warp_Click();
+        break;
+    case PaletteButton::MyOption:
+        MyOption_Click();
+        break;
+    case PaletteButton::Myhelp:
+        Myhelp_Click();
+        break;
+    default:
+        break;
     }
 }
 
@@ -88,15 +102,32 @@ void ExpandForm::Picture1_OLEDragEnter()
 void ExpandForm::button_OLEDragDrop(PaletteButton id, const QStringList &paths)
 {
     switch (id) {
-    case PaletteButton::dragstok: dragstok_OLEDragDrop(paths); break;
-    case PaletteButton::DragStockP: DragStockP_OLEDragDrop(paths); break;
-    case PaletteButton::Ango: Ango_OLEDragDrop(paths); break;
-    case PaletteButton::sepalate: sepalate_OLEDragDrop(paths); break;
-    case PaletteButton::CopyAndRename: CopyAndRename_OLEDragDrop(paths); break;
-    case PaletteButton::FFVolume: FFVolume_OLEDragDrop(paths); break;
-    case PaletteButton::Warp: Warp_OLEDragDrop(paths); break;
-    case PaletteButton::ShortCut: ShortCut_OLEDragDrop(paths); break;
-    default: break;
+    case PaletteButton::dragstok:
+        dragstok_OLEDragDrop(paths);
+        break;
+    case PaletteButton::DragStockP:
+        DragStockP_OLEDragDrop(paths);
+        break;
+    case PaletteButton::Ango:
+        Ango_OLEDragDrop(paths);
+        break;
+    case PaletteButton::sepalate:
+        sepalate_OLEDragDrop(paths);
+        break;
+    case PaletteButton::CopyAndRename:
+        CopyAndRename_OLEDragDrop(paths);
+        break;
+    case PaletteButton::FFVolume:
+        FFVolume_OLEDragDrop(paths);
+        break;
+    case PaletteButton::Warp:
+        Warp_OLEDragDrop(paths);
+        break;
+    case PaletteButton::ShortCut:
+        ShortCut_OLEDragDrop(paths);
+        break;
+    default:
+        break;
     }
 }
 

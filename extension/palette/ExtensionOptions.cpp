@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-namespace zuno {
+namespace zuno
+{
 
 int32_t autoMinimizeMinutesFromText(const QString &text)
 {

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-namespace zuno {
+namespace zuno
+{
 
 struct ExtensionOptions {
     bool SoundOn = false;

@@ -11,7 +11,8 @@
 #include <limits>
 #include <optional>
 
-namespace zuno {
+namespace zuno
+{
 
 ExtensionSettingsFile::LoadResult ExtensionSettingsFile::load(const QString &path, ExtensionSettings &settings)
 {
@@ -32,8 +33,7 @@ static std::optional<int32_t> minutesValue(const QString &text)
     return static_cast<int32_t>(rounded);
 }
 
-ExtensionSettingsFile::LoadResult ExtensionSettingsFile::loadBytes(const QByteArray &bytes,
-                                                                   ExtensionSettings &settings)
+ExtensionSettingsFile::LoadResult ExtensionSettingsFile::loadBytes(const QByteArray &bytes, ExtensionSettings &settings)
 {
     ValueLineReader reader = ValueLineReader::fromBytes(bytes);
 

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-namespace zuno {
+namespace zuno
+{
 
 struct ExtensionSettings {
     // Where the palette opens when the file gives no position.
@@ -30,13 +31,12 @@ struct ExtensionSettings {
 
 class ExtensionSettingsFile
 {
-public:
+  public:
     static QString fileName() { return QStringLiteral("ZunoEx.ini"); }
     static QString pathIn(const QString &programDir) { return programDir + QLatin1Char('/') + fileName(); }
 
     inline static const QString OpenFailedMessage = QStringLiteral("拡張機能初期化ファイルが開けません");
-    inline static const QString ReadFailedMessage =
-        QStringLiteral("拡張機能初期化ファイルの読み込みに失敗しました。");
+    inline static const QString ReadFailedMessage = QStringLiteral("拡張機能初期化ファイルの読み込みに失敗しました。");
     inline static const QString SaveFailedMessage = QStringLiteral("拡張機能初期化ファイルに書き込めません");
 
     enum class LoadResult { Loaded, OpenFailed, ReadFailed };

@@ -2,7 +2,8 @@
 
 #include "common/NarrowText.h"
 
-namespace zuno {
+namespace zuno
+{
 
 // The query buffer holds 1024 bytes; longer values are cut there.
 static constexpr qsizetype QueryBufferSize = 1024;

@@ -1,6 +1,7 @@
 #include "extension/palette/IdleCount.h"
 
-namespace zuno {
+namespace zuno
+{
 
 IdleCount::TimerAction IdleCount::windowResized(int32_t autoMinimizeMinutes)
 {

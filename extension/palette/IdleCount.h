@@ -7,11 +7,12 @@
 
 #include <cstdint>
 
-namespace zuno {
+namespace zuno
+{
 
 class IdleCount
 {
-public:
+  public:
     static constexpr int TimerIntervalMs = 60000;
 
     enum class TimerAction { Keep, Restart, Stop };

@@ -9,13 +9,16 @@
 #include <cstdint>
 #include <optional>
 
-namespace zuno {
+namespace zuno
+{
 
-namespace KeyRoot {
+namespace KeyRoot
+{
 constexpr uint32_t LocalMachine = 0x80000002u; // HKEY_LOCAL_MACHINE
 }
 
-namespace ValueType {
+namespace ValueType
+{
 constexpr uint32_t String = 1; // REG_SZ: text, usually ending in NUL
 constexpr uint32_t Dword = 4;  // REG_DWORD: four bytes, least significant first
 } // namespace ValueType
@@ -27,7 +30,7 @@ struct KeyValueData {
 
 class KeyLookup
 {
-public:
+  public:
     virtual ~KeyLookup() = default;
 
     // Opens keyName under root; false when there is no such key (or no access).

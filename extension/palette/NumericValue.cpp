@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-namespace zuno {
+namespace zuno
+{
 
 static bool isDigit(QChar c)
 {

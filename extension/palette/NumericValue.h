@@ -5,7 +5,8 @@
 
 #include <QString>
 
-namespace zuno {
+namespace zuno
+{
 
 double numericValue(const QString &text);
 

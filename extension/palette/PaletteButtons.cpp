@@ -1,6 +1,7 @@
 #include "extension/palette/PaletteButtons.h"
 
-namespace zuno {
+namespace zuno
+{
 
 // Six captions have two blanks before "[" (backup, both drag-stock states, Ango, CopyAndRename,
 // FFVolume); the others have one.
@@ -13,11 +14,11 @@ const std::array<PaletteButtonInfo, 13> &paletteButtons()
         {B::backup, "backup", "backupP", 690, 50, QStringLiteral("ズノﾗﾝﾁｬｰ拡張機能  [ BackUp ]"), true, true, false},
         {B::dragstok, "dragstok", nullptr, 1140, 82, QStringLiteral("ズノﾗﾝﾁｬｰ拡張機能  [ ﾄﾞﾗｯｸﾞ待機無し ]"), true,
          false, true},
-        {B::DragStockP, "DragStockP", nullptr, 1140, 82, QStringLiteral("ズノﾗﾝﾁｬｰ拡張機能  [ ﾄﾞﾗｯｸﾞ待機中 ]"),
-         false, false, true},
-        {B::Ango, "Ango", nullptr, 1650, 114, QStringLiteral("ズノﾗﾝﾁｬｰ拡張機能  [ 暗号化 ]"), true, false, true},
-        {B::sepalate, "sepalate", nullptr, 2130, 146, QStringLiteral("ズノﾗﾝﾁｬｰ拡張機能 [ ファイル分割 ]"), true,
+        {B::DragStockP, "DragStockP", nullptr, 1140, 82, QStringLiteral("ズノﾗﾝﾁｬｰ拡張機能  [ ﾄﾞﾗｯｸﾞ待機中 ]"), false,
          false, true},
+        {B::Ango, "Ango", nullptr, 1650, 114, QStringLiteral("ズノﾗﾝﾁｬｰ拡張機能  [ 暗号化 ]"), true, false, true},
+        {B::sepalate, "sepalate", nullptr, 2130, 146, QStringLiteral("ズノﾗﾝﾁｬｰ拡張機能 [ ファイル分割 ]"), true, false,
+         true},
         {B::Sysinfo, "Sysinfo", "SysinfoP", 2610, 178, QStringLiteral("ズノﾗﾝﾁｬｰ拡張機能 [ システム情報 ]"), false,
          true, false},
         {B::CopyAndRename, "CopyAndRename", nullptr, 3090, 210,
@@ -29,8 +30,7 @@ const std::array<PaletteButtonInfo, 13> &paletteButtons()
          QStringLiteral("ズノﾗﾝﾁｬｰ拡張機能 [ システムショートカット作成 ]"), true, false, true},
         {B::MyOption, "MyOption", "OptionP", 5010, 338, QStringLiteral("ズノﾗﾝﾁｬｰ拡張機能 [ オプション設定 ]"), true,
          true, false},
-        {B::Myhelp, "Myhelp", "myHelpP", 5490, 370, QStringLiteral("ズノﾗﾝﾁｬｰ拡張機能 [ HELP ]"), true, true,
-         false},
+        {B::Myhelp, "Myhelp", "myHelpP", 5490, 370, QStringLiteral("ズノﾗﾝﾁｬｰ拡張機能 [ HELP ]"), true, true, false},
     }};
     return table;
 }

@@ -7,7 +7,8 @@
 
 #include <array>
 
-namespace zuno {
+namespace zuno
+{
 
 enum class PaletteButton {
     ranch,
@@ -49,7 +50,8 @@ inline bool activatesOnDragEnter(PaletteButton id)
 }
 
 // Geometry shared by all buttons.
-namespace PaletteGeometry {
+namespace PaletteGeometry
+{
 constexpr int ButtonSizeTwips = 480;
 constexpr int ButtonTopTwips = 30;
 constexpr int Picture1DesignWidthTwips = 6180;

@@ -6,7 +6,8 @@
 
 #include <QFileInfo>
 
-namespace zuno {
+namespace zuno
+{
 
 PaletteCommands::PaletteCommands(Platform &platform, KeyLookup &keys, QString programDir)
     : m_platform(platform), m_keys(keys), m_programDir(std::move(programDir))

@@ -6,13 +6,14 @@
 
 #include <QString>
 
-namespace zuno {
+namespace zuno
+{
 
 class Platform;
 
 class PaletteCommands
 {
-public:
+  public:
     inline static const QString HelpFileName = QStringLiteral("zunorun.html");
     inline static const QString LauncherFileName = QStringLiteral("zunorun");
     inline static const QString HelpMissingMessage = QStringLiteral("ヘルプファイルが見付かりません");
@@ -31,7 +32,7 @@ public:
     // named by the Shared Tools Location key; otherwise, or when the start fails, the message.
     void StartSysInfo();
 
-private:
+  private:
     Platform &m_platform;
     KeyLookup &m_keys;
     QString m_programDir;

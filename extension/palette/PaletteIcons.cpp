@@ -3,9 +3,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace zuno {
+namespace zuno
+{
 
-namespace {
+namespace
+{
 
 constexpr int Size = 32;
 
@@ -50,8 +52,8 @@ void drawLauncher(QPainter &p)
     p.setPen(QPen(QColor(40, 40, 40), 1));
     p.setBrush(QColor(200, 200, 205));
     p.drawRoundedRect(QRectF(3, 7, 26, 18), 2, 2);
-    const QColor cells[] = {QColor(220, 60, 50), QColor(60, 150, 60), QColor(50, 100, 210), QColor(230, 170, 30),
-                            QColor(140, 70, 180), QColor(40, 170, 190)};
+    const QColor cells[] = {QColor(220, 60, 50),  QColor(60, 150, 60),  QColor(50, 100, 210),
+                            QColor(230, 170, 30), QColor(140, 70, 180), QColor(40, 170, 190)};
     for (int i = 0; i < 6; ++i) {
         p.setBrush(cells[i]);
         p.drawRect(QRectF(5 + (i % 3) * 8, 9 + (i / 3) * 8, 6, 6));
@@ -239,19 +241,45 @@ void drawHelp(QPainter &p)
 void drawTool(QPainter &p, PaletteButton id)
 {
     switch (id) {
-    case PaletteButton::ranch: drawLauncher(p); break;
-    case PaletteButton::backup: drawBackup(p); break;
-    case PaletteButton::dragstok: drawTray(p, false); break;
-    case PaletteButton::DragStockP: drawTray(p, true); break;
-    case PaletteButton::Ango: drawPadlock(p); break;
-    case PaletteButton::sepalate: drawSplit(p); break;
-    case PaletteButton::Sysinfo: drawSystemInfo(p); break;
-    case PaletteButton::CopyAndRename: drawCopyRename(p); break;
-    case PaletteButton::FFVolume: drawTotalSize(p); break;
-    case PaletteButton::Warp: drawWarp(p); break;
-    case PaletteButton::ShortCut: drawShortcut(p); break;
-    case PaletteButton::MyOption: drawGear(p); break;
-    case PaletteButton::Myhelp: drawHelp(p); break;
+    case PaletteButton::ranch:
+        drawLauncher(p);
+        break;
+    case PaletteButton::backup:
+        drawBackup(p);
+        break;
+    case PaletteButton::dragstok:
+        drawTray(p, false);
+        break;
+    case PaletteButton::DragStockP:
+        drawTray(p, true);
+        break;
+    case PaletteButton::Ango:
+        drawPadlock(p);
+        break;
+    case PaletteButton::sepalate:
+        drawSplit(p);
+        break;
+    case PaletteButton::Sysinfo:
+        drawSystemInfo(p);
+        break;
+    case PaletteButton::CopyAndRename:
+        drawCopyRename(p);
+        break;
+    case PaletteButton::FFVolume:
+        drawTotalSize(p);
+        break;
+    case PaletteButton::Warp:
+        drawWarp(p);
+        break;
+    case PaletteButton::ShortCut:
+        drawShortcut(p);
+        break;
+    case PaletteButton::MyOption:
+        drawGear(p);
+        break;
+    case PaletteButton::Myhelp:
+        drawHelp(p);
+        break;
     }
 }
 

@@ -6,7 +6,8 @@
 
 #include <QPixmap>
 
-namespace zuno {
+namespace zuno
+{
 
 QPixmap paletteIcon(PaletteButton id);
 QPixmap pressedPaletteIcon(PaletteButton id);

@@ -1,6 +1,7 @@
 #include "extension/palette/StartToken.h"
 
-namespace zuno {
+namespace zuno
+{
 
 bool hasStartToken(const QString &commandLine)
 {

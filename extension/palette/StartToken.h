@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace zuno {
+namespace zuno
+{
 
 inline const QString StartToken = QStringLiteral("@MZCYYPBZFI@");
 

@@ -4,7 +4,8 @@
 
 #include <QStandardPaths>
 
-namespace zuno {
+namespace zuno
+{
 
 QStringList SystemKeyLookup::systemInfoPrograms()
 {

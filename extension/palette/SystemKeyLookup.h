@@ -7,15 +7,15 @@
 
 #include <QStringList>
 
-namespace zuno {
+namespace zuno
+{
 
 class SystemKeyLookup : public KeyLookup
 {
-public:
+  public:
     inline static const QString MsinfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
     inline static const QString MsinfoPathValue = QStringLiteral("PATH");
-    inline static const QString SharedToolsLocationKey =
-        QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
+    inline static const QString SharedToolsLocationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
     inline static const QString MsinfoFolderValue = QStringLiteral("MSINFO");
 
     // The programs tried, in order.
@@ -31,7 +31,7 @@ public:
     // The first system-information program on the search path; empty when there is none.
     QString findSystemInfoProgram() const;
 
-private:
+  private:
     QStringList m_searchPath;
     bool m_msinfoOpen = false;
 };

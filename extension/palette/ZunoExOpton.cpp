@@ -11,7 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace zuno {
+namespace zuno
+{
 
 ZunoExOpton::ZunoExOpton(const ExtensionOptions &current, QWidget *parent) : QDialog(parent)
 {

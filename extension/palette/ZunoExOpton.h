@@ -16,12 +16,13 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zuno {
+namespace zuno
+{
 
 class ZunoExOpton : public QDialog
 {
     Q_OBJECT
-public:
+  public:
     inline static const QString Caption = QStringLiteral("拡張機能   オプション設定");
 
     ZunoExOpton(const ExtensionOptions &current, QWidget *parent = nullptr);
@@ -44,7 +45,7 @@ public:
     QPushButton *OKButton = nullptr;
     QPushButton *NoButton = nullptr;
 
-private:
+  private:
     void Form_Load(const ExtensionOptions &current);
 
     std::optional<ExtensionOptions> m_result;

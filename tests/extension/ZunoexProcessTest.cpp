@@ -8,11 +8,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 class ZunoexProcess : public ::testing::Test
 {
-protected:
+  protected:
     QTemporaryDir programDir;
     QTemporaryDir runtimeDir;
     QString program;
@@ -28,8 +29,8 @@ protected:
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("\" 0\"\r\n\" 0\"\r\n\" False\"\r\n\" False\"\r\n\" 0\"\r\n");
         ini.close();
-        QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                     QFileDevice::ExeOwner);
+        QFile::setPermissions(runtimeDir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     void prepare(QProcess &process, const QStringList &arguments)

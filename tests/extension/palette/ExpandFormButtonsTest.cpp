@@ -9,8 +9,10 @@
 #include <QTimer>
 #include <QUrl>
 
-namespace zuno {
-namespace {
+namespace zuno
+{
+namespace
+{
 
 class ExpandFormButtonsTest : public test::PaletteFixture
 {
@@ -66,8 +68,8 @@ TEST_F(ExpandFormButtonsTest, ClickButtonsShowTheirPressedImageWhileHeld)
     writeDefaultIni();
     ExpandForm &palette = load();
     palette.show();
-    const PaletteButton clickButtons[] = {PaletteButton::ranch,   PaletteButton::backup,   PaletteButton::Sysinfo,
-                                          PaletteButton::Warp,    PaletteButton::MyOption, PaletteButton::Myhelp};
+    const PaletteButton clickButtons[] = {PaletteButton::ranch, PaletteButton::backup,   PaletteButton::Sysinfo,
+                                          PaletteButton::Warp,  PaletteButton::MyOption, PaletteButton::Myhelp};
     for (PaletteButton id : clickButtons) {
         QLabel *pressed = palette.pressedImage(id);
         ASSERT_NE(pressed, nullptr) << paletteButton(id).name;
@@ -98,7 +100,7 @@ TEST_F(ExpandFormButtonsTest, ImagesUnderAButtonDoNotShowThroughIt)
     palette.show();
     for (const PaletteButtonInfo &info : paletteButtons()) {
         QWidget *under = info.id == PaletteButton::dragstok ? palette.image(PaletteButton::DragStockP)
-                                                             : palette.pressedImage(info.id);
+                                                            : palette.pressedImage(info.id);
         if (!under || info.id == PaletteButton::DragStockP)
             continue;
         const QRect place = palette.image(info.id)->geometry();
@@ -169,9 +171,9 @@ TEST_F(ExpandFormButtonsTest, DragEnteringADropButtonActivatesThePalette)
     writeDefaultIni();
     ExpandForm &palette = load();
     const auto mime = filesMime({dir.filePath("a.txt")});
-    for (PaletteButton id : {PaletteButton::dragstok, PaletteButton::Ango, PaletteButton::sepalate,
-                             PaletteButton::CopyAndRename, PaletteButton::FFVolume, PaletteButton::Warp,
-                             PaletteButton::ShortCut}) {
+    for (PaletteButton id :
+         {PaletteButton::dragstok, PaletteButton::Ango, PaletteButton::sepalate, PaletteButton::CopyAndRename,
+          PaletteButton::FFVolume, PaletteButton::Warp, PaletteButton::ShortCut}) {
         palette.hide();
         EXPECT_TRUE(palette.image(id)->acceptDrops());
         EXPECT_TRUE(sendDragEnter(palette.image(id), mime.get())) << paletteButton(id).name;
@@ -192,7 +194,7 @@ TEST_F(ExpandFormButtonsTest, DragEnteringADropButtonActivatesThePalette)
 
 class RecordingForm : public ExpandForm
 {
-public:
+  public:
     using ExpandForm::ExpandForm;
     QStringList calls;
     QStringList lastPaths;

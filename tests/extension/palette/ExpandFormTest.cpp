@@ -5,8 +5,10 @@
 #include <QMenu>
 #include <QTimer>
 
-namespace zuno {
-namespace {
+namespace zuno
+{
+namespace
+{
 
 using test::iniLines;
 
@@ -117,13 +119,12 @@ TEST_F(ExpandFormTest, LayoutRepairMovesEveryButtonButTheLauncherButton)
     ExpandForm &palette = load(); // 15 twips per pixel: Picture1 would be 412 pixels wide
     EXPECT_TRUE(palette.layoutRepaired());
     EXPECT_EQ(palette.Picture1->size(), QSize(411, 37));
-    const Place places[] = {{PaletteButton::ranch, 14},         {PaletteButton::backup, 50},
-                            {PaletteButton::dragstok, 82},      {PaletteButton::DragStockP, 82},
-                            {PaletteButton::Ango, 114},         {PaletteButton::sepalate, 146},
-                            {PaletteButton::Sysinfo, 178},      {PaletteButton::CopyAndRename, 210},
-                            {PaletteButton::FFVolume, 242},     {PaletteButton::Warp, 274},
-                            {PaletteButton::ShortCut, 306},     {PaletteButton::MyOption, 338},
-                            {PaletteButton::Myhelp, 370}};
+    const Place places[] = {
+        {PaletteButton::ranch, 14},      {PaletteButton::backup, 50},         {PaletteButton::dragstok, 82},
+        {PaletteButton::DragStockP, 82}, {PaletteButton::Ango, 114},          {PaletteButton::sepalate, 146},
+        {PaletteButton::Sysinfo, 178},   {PaletteButton::CopyAndRename, 210}, {PaletteButton::FFVolume, 242},
+        {PaletteButton::Warp, 274},      {PaletteButton::ShortCut, 306},      {PaletteButton::MyOption, 338},
+        {PaletteButton::Myhelp, 370}};
     for (const Place &p : places) {
         const QRect expected(p.left, 2, 32, 32);
         EXPECT_EQ(palette.image(p.id)->geometry(), expected) << paletteButton(p.id).name;

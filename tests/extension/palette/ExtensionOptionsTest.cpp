@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
-namespace zuno {
-namespace {
+namespace zuno
+{
+namespace
+{
 
 TEST(ExtensionOptions, MinutesAreRoundedHalfToEvenAndKeptWithinOneToTen)
 {
@@ -13,9 +15,10 @@ TEST(ExtensionOptions, MinutesAreRoundedHalfToEvenAndKeptWithinOneToTen)
         int minutes;
     };
     const Case cases[] = {
-        {"0", 1},     {"-3", 1},   {"word", 1}, {"", 1},    {"25", 10},  {"7.6", 8},    {"2.5", 2},
-        {"3.5", 4},   {"1.5", 2},  {"0.5", 1},  {" 5", 5},  {"10", 10},  {"10.5", 10},  {"10.6", 10},
-        {"1e9", 10},  {"1e400", 1}, {"6 分", 6}, {"+4", 4}, {".5", 1},   {"99999999999999999999", 10},
+        {"0", 1},     {"-3", 1},   {"word", 1},  {"", 1},      {"25", 10},
+        {"7.6", 8},   {"2.5", 2},  {"3.5", 4},   {"1.5", 2},   {"0.5", 1},
+        {" 5", 5},    {"10", 10},  {"10.5", 10}, {"10.6", 10}, {"1e9", 10},
+        {"1e400", 1}, {"6 分", 6}, {"+4", 4},    {".5", 1},    {"99999999999999999999", 10},
     };
     for (const Case &c : cases)
         EXPECT_EQ(autoMinimizeMinutesFromText(QString::fromUtf8(c.text)), c.minutes) << '"' << c.text << '"';

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
-namespace zuno {
-namespace {
+namespace zuno
+{
+namespace
+{
 
 QByteArray lines(std::initializer_list<const char *> values)
 {
@@ -53,8 +55,8 @@ TEST(ExtensionSettingsFile, OnlyBlankFalseMeansOff)
         const char *text;
         bool on;
     };
-    const Case cases[] = {{" False", false}, {"False", true}, {"True", true}, {"", true}, {" false", true},
-                          {"  False", true}};
+    const Case cases[] = {{" False", false}, {"False", true},  {"True", true},
+                          {"", true},        {" false", true}, {"  False", true}};
     for (const Case &c : cases) {
         const ExtensionSettings s =
             loaded(lines({" 0", " 0", c.text, c.text, " 0"}), ExtensionSettingsFile::LoadResult::Loaded);
@@ -164,8 +166,7 @@ TEST(ExtensionSettingsFile, LoadsAFileWrittenInCodePage932)
     EXPECT_TRUE(settings.SoundOn);
     EXPECT_TRUE(settings.AlwaysOnTop);
     EXPECT_EQ(settings.AutoMinimizeMinutes, 3);
-    EXPECT_EQ(settings.WarpFolders,
-              QStringList({QStringLiteral("C:\\ソフト\\データ"), QStringLiteral("D:\\ﾃﾞｰﾀ")}));
+    EXPECT_EQ(settings.WarpFolders, QStringList({QStringLiteral("C:\\ソフト\\データ"), QStringLiteral("D:\\ﾃﾞｰﾀ")}));
 }
 
 TEST(ExtensionSettingsFile, MissingFileLeavesTheSettingsAlone)

@@ -8,11 +8,12 @@
 #include <map>
 #include <utility>
 
-namespace zuno::test {
+namespace zuno::test
+{
 
 class FakeKeyLookup : public KeyLookup
 {
-public:
+  public:
     // (key name, value name) -> value; a key exists when any of its values is listed or it is in
     // `emptyKeys`.
     std::map<std::pair<QString, QString>, KeyValueData> values;
@@ -58,7 +59,7 @@ public:
         m_open.clear();
     }
 
-private:
+  private:
     QString m_open;
 };
 

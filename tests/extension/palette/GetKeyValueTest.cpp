@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace zuno {
-namespace {
+namespace zuno
+{
+namespace
+{
 
 const QString Key = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 

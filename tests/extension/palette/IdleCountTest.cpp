@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace zuno {
-namespace {
+namespace zuno
+{
+namespace
+{
 
 using Action = IdleCount::TimerAction;
 

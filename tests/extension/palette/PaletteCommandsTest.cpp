@@ -9,14 +9,16 @@
 
 #include <gtest/gtest.h>
 
-namespace zuno {
-namespace {
+namespace zuno
+{
+namespace
+{
 
 const QString SysInfoMessage = QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません");
 
 class PaletteCommandsTest : public ::testing::Test
 {
-protected:
+  protected:
     QTemporaryDir dir;
     FakePlatform platform;
     test::FakeKeyLookup keys;
@@ -135,9 +137,10 @@ TEST(ExtensionHelpFile, IsInstalledInTheProgramFolderAndDescribesEveryButton)
     QFile help(qEnvironmentVariable("ZUNO_PROGRAM_DIR") + "/zunorun.html");
     ASSERT_TRUE(help.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(help.readAll());
-    const char *topics[] = {"ズノランチャー", "BackUp", "ドラッグ", "暗号化", "ファイル分割", "システム情報",
-                            "名前を変えてコピー", "総容量", "ワープ", "ショートカット", "オプション設定", "ヘルプ",
-                            "拡張機能", "エクスプローラ", "バージョン情報", "終了"};
+    const char *topics[] = {"ズノランチャー", "BackUp",         "ドラッグ",           "暗号化",
+                            "ファイル分割",   "システム情報",   "名前を変えてコピー", "総容量",
+                            "ワープ",         "ショートカット", "オプション設定",     "ヘルプ",
+                            "拡張機能",       "エクスプローラ", "バージョン情報",     "終了"};
     for (const char *topic : topics)
         EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
 }

@@ -13,7 +13,8 @@
 
 #include <memory>
 
-namespace zuno::test {
+namespace zuno::test
+{
 
 inline QByteArray iniLines(std::initializer_list<const char *> values)
 {
@@ -25,7 +26,7 @@ inline QByteArray iniLines(std::initializer_list<const char *> values)
 
 class PaletteFixture : public ::testing::Test
 {
-protected:
+  protected:
     QTemporaryDir dir;
     FakePlatform platform;
     FakeKeyLookup keys;

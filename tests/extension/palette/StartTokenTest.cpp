@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace zuno {
-namespace {
+namespace zuno
+{
+namespace
+{
 
 struct TokenCase {
     const char *commandLine;

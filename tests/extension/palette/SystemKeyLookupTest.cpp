@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
-namespace zuno {
-namespace {
+namespace zuno
+{
+namespace
+{
 
 void makeProgram(const QString &path, bool executable = true)
 {

@@ -11,8 +11,10 @@
 #include <QRadioButton>
 #include <QTimer>
 
-namespace zuno {
-namespace {
+namespace zuno
+{
+namespace
+{
 
 using test::iniLines;
 
@@ -82,7 +84,7 @@ TEST(ExtensionZunoExOpton, CancelChoosesNothing)
 
 class OptionsFromPaletteTest : public test::PaletteFixture
 {
-protected:
+  protected:
     // Answers the options box when it opens: `fill` changes it, then `finish` closes it.
     void answerDialog(std::function<void(ZunoExOpton &)> fill, bool ok)
     {
