@@ -190,20 +190,19 @@ bool RancherForm::SaveLauncherFiles()
 
 void RancherForm::loadIcons()
 {
-    m_iconHandles.assign(static_cast<size_t>(m_model.entryCount() + 1), QIcon());
-    for (int i = 1; i <= m_model.entryCount(); ++i) {
-        const RancherEntry &entry = m_model.entry(i);
-        if (entry.AppliFolder.isEmpty() && entry.StartFile.isEmpty())
-            continue;
-        m_iconHandles[static_cast<size_t>(i)] = m_platform.fileIcon(entry.startPath());
-    }
+    m_iconHandles.assign(static_cast<size_t>(m_model.entryCount() + 1), std::nullopt);
 }
 
 QIcon RancherForm::IconHandle(int entry) const
 {
-    if (entry < 1 || entry >= static_cast<int>(m_iconHandles.size()))
+    if (entry < 1 || entry >= static_cast<int>(m_iconHandles.size()) || entry > m_model.entryCount())
         return QIcon();
-    return m_iconHandles[static_cast<size_t>(entry)];
+    std::optional<QIcon> &handle = m_iconHandles[static_cast<size_t>(entry)];
+    if (!handle) {
+        const RancherEntry &e = m_model.entry(entry);
+        handle = e.AppliFolder.isEmpty() && e.StartFile.isEmpty() ? QIcon() : m_platform.fileIcon(e.startPath());
+    }
+    return *handle;
 }
 
 void RancherForm::closeSplash()

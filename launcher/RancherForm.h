@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -57,7 +58,8 @@ public:
     LauncherFiles::LoadOutcome LoadLauncherFiles();
     // Writes both files; false (after its message) when zuno.prg or zunorun.ini could not be saved.
     bool SaveLauncherFiles();
-    // Rebuilds the icon of every entry (start-up and after every change of entries).
+    // Rebuilds the icon of every entry (start-up and after every change of entries). An icon is
+    // looked up when it is first drawn, so a long list costs nothing for the entries off the page.
     void loadIcons();
 
     // --- Layout and painting --------------------------------------------------------------------
@@ -101,8 +103,9 @@ public:
     Platform &platform() { return m_platform; }
     const QString &programFolder() const { return m_programFolder; }
     LauncherFiles &files() { return m_files; }
+    // The icon of an entry; a null icon for none (a blank, a file without an icon, no such entry).
     QIcon IconHandle(int entry) const;
-    std::vector<QIcon> &IconHandles() { return m_iconHandles; }
+    const std::vector<std::optional<QIcon>> &IconHandles() const { return m_iconHandles; }
 
     double TwipsPerPixelX = 15;
     double TwipsPerPixelY = 15;
@@ -158,7 +161,7 @@ private:
     QString m_programFolder;
     LauncherModel m_model;
     LauncherFiles m_files;
-    std::vector<QIcon> m_iconHandles;
+    mutable std::vector<std::optional<QIcon>> m_iconHandles; // per entry number; empty until first drawn
     QPixmap m_ImageList2_1;
     QPixmap m_ImageLIst2_2;
     QPixmap m_ImageList1;
