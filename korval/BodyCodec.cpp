@@ -88,7 +88,58 @@ void takeEveryOtherBackward(const unsigned char *last, int64_t count, unsigned c
         out[i] = static_cast<unsigned char>(~*(last - 2 * i));
 }
 
-EncodeStatus encodeBody(FileHandle &source, int64_t n, FileHandle &target, int64_t blockPairs)
+namespace {
+
+// One block of the walk, done inside the source's fault guard: only raw pointers here.
+struct EncodeStep {
+    const unsigned char *front; // b[k0 .. k1)
+    const unsigned char *back;  // b[n-kb1+1 .. n-kb0], file order
+    int64_t n, k0, k1, kb0, kb1;
+    unsigned char *out;
+    int64_t produced;
+};
+
+void encodeStep(void *context)
+{
+    auto &s = *static_cast<EncodeStep *>(context);
+    unsigned char *o = s.out;
+    int64_t produced = 0;
+    if (s.k0 == 0) {
+        // Pair 0 is the first byte twice; an empty file has the single byte ~0.
+        o[produced++] = static_cast<unsigned char>(s.n > 0 ? ~s.front[0] : 0xFF);
+        if (s.n > 0)
+            o[produced++] = static_cast<unsigned char>(~s.front[0]);
+    }
+    if (s.kb1 > s.kb0) {
+        encodePairs(s.front + (s.kb0 - s.k0), s.back + (s.kb1 - s.kb0) - 1, s.kb1 - s.kb0, o + produced);
+        produced += 2 * (s.kb1 - s.kb0);
+    }
+    // An even n ends with a front byte that has no back partner.
+    const int64_t lastFront = std::max(s.kb1, std::max<int64_t>(s.k0, 1));
+    for (int64_t k = lastFront; k < s.k1; ++k)
+        o[produced++] = static_cast<unsigned char>(~s.front[k - s.k0]);
+    s.produced = produced;
+}
+
+struct TakeStep {
+    const unsigned char *in; // the first wanted byte (forward) or the last one (backward)
+    int64_t count;
+    unsigned char *out;
+    bool backward;
+};
+
+void takeStep(void *context)
+{
+    auto &s = *static_cast<TakeStep *>(context);
+    if (s.backward)
+        takeEveryOtherBackward(s.in, s.count, s.out);
+    else
+        takeEven(s.in, s.count, s.out);
+}
+
+} // namespace
+
+EncodeStatus encodeBody(FileHandle &source, int64_t n, FileHandle &target, int64_t blockPairs, SourceAccess access)
 {
     if (n < 0)
         return EncodeStatus::ReadFailed;
@@ -98,51 +149,38 @@ EncodeStatus encodeBody(FileHandle &source, int64_t n, FileHandle &target, int64
     const int64_t backEnd = (n + 1) / 2; // pairs k < backEnd have a back byte (for k = 0, the filler)
     const int64_t pairsPerBlock = std::min(blockPairs, frontEnd);
 
-    auto front = allocate(pairsPerBlock);
-    auto back = allocate(pairsPerBlock);
+    MappedSource blocks(source, n, pairsPerBlock, access);
     auto out = allocate(2 * pairsPerBlock);
-    if (!front || !back || !out)
+    if (!blocks.ready() || !out)
         return EncodeStatus::ReadFailed;
 
     for (int64_t k0 = 0; k0 < frontEnd; k0 += pairsPerBlock) {
-        const int64_t k1 = std::min(k0 + pairsPerBlock, frontEnd);
-        if (n > 0 && source.readFullAt(front.get(), k1 - k0, k0) != k1 - k0)
+        EncodeStep step{};
+        step.n = n;
+        step.k0 = k0;
+        step.k1 = std::min(k0 + pairsPerBlock, frontEnd);
+        // Back bytes of pairs [kb0, kb1) are b[n-kb1+1 .. n-kb0], one block in file order.
+        step.kb0 = std::max<int64_t>(k0, 1);
+        step.kb1 = std::min(step.k1, backEnd);
+        step.out = out.get();
+        if (n > 0 && !(step.front = blocks.fetch(0, k0, step.k1 - k0)))
+            return EncodeStatus::ReadFailed;
+        if (step.kb1 > step.kb0 && !(step.back = blocks.fetch(1, n - step.kb1 + 1, step.kb1 - step.kb0)))
+            return EncodeStatus::ReadFailed;
+        if (!blocks.guardedRun(&encodeStep, &step))
             return EncodeStatus::ReadFailed;
 
-        // Back bytes of pairs [kb0, kb1) are b[n-kb1+1 .. n-kb0], read as one block in file order.
-        const int64_t kb0 = std::max<int64_t>(k0, 1);
-        const int64_t kb1 = std::min(k1, backEnd);
-        if (kb1 > kb0 && source.readFullAt(back.get(), kb1 - kb0, n - kb1 + 1) != kb1 - kb0)
+        const int64_t want = std::min(2 * step.k1, bodySize) - 2 * k0;
+        if (step.produced != want)
             return EncodeStatus::ReadFailed;
-
-        unsigned char *o = out.get();
-        int64_t produced = 0;
-        if (k0 == 0) {
-            // Pair 0 is the first byte twice; an empty file has the single byte ~0.
-            o[produced++] = static_cast<unsigned char>(n > 0 ? ~front[0] : 0xFF);
-            if (n > 0)
-                o[produced++] = static_cast<unsigned char>(~front[0]);
-        }
-        if (kb1 > kb0) {
-            encodePairs(front.get() + (kb0 - k0), back.get() + (kb1 - kb0) - 1, kb1 - kb0, o + produced);
-            produced += 2 * (kb1 - kb0);
-        }
-        // An even n ends with a front byte that has no back partner.
-        const int64_t lastFront = std::max(kb1, std::max<int64_t>(k0, 1));
-        for (int64_t k = lastFront; k < k1; ++k)
-            o[produced++] = static_cast<unsigned char>(~front[k - k0]);
-
-        const int64_t want = std::min(2 * k1, bodySize) - 2 * k0;
-        if (produced != want)
-            return EncodeStatus::ReadFailed;
-        if (target.writeFull(o, produced) != produced)
+        if (target.writeFull(out.get(), want) != want)
             return EncodeStatus::WriteFailed;
     }
     return EncodeStatus::Ok;
 }
 
 DecodeResult decodeBody(FileHandle &source, int64_t n, int64_t protectedSize, FileHandle &target,
-                        int64_t blockPairs)
+                        int64_t blockPairs, SourceAccess access)
 {
     DecodeResult result;
     blockPairs = std::max<int64_t>(blockPairs, 1);
@@ -165,46 +203,34 @@ DecodeResult decodeBody(FileHandle &source, int64_t n, int64_t protectedSize, Fi
     }
 
     const int64_t perBlock = std::max<int64_t>(1, std::min(blockPairs, std::max(frontCount, backCount)));
-    auto in = allocate(2 * perBlock);
+    MappedSource blocks(source, size, 2 * perBlock, access);
     auto out = allocate(perBlock);
-    if (!in || !out) {
+    if (!blocks.ready() || !out) {
         result.status = DecodeResult::FrontFailed;
         return result;
     }
 
-    for (int64_t m0 = 0; m0 < frontCount; m0 += perBlock) {
-        const int64_t m1 = std::min(m0 + perBlock, frontCount);
-        const int64_t span = 2 * (m1 - m0) - 1;
-        if (source.readFullAt(in.get(), span, kHeader + 2 * m0) != span) {
-            result.status = DecodeResult::FrontFailed;
-            return result;
+    // One pass: count bytes, block by block, forward from first or backward from first.
+    auto pass = [&](int64_t count, int64_t first, bool backward) {
+        for (int64_t i0 = 0; i0 < count; i0 += perBlock) {
+            const int64_t i1 = std::min(i0 + perBlock, count);
+            const int64_t span = 2 * (i1 - i0) - 1;
+            const int64_t low = backward ? first - 2 * (i1 - 1) : first + 2 * i0;
+            const unsigned char *in = blocks.fetch(0, low, span);
+            TakeStep step{in ? (backward ? in + span - 1 : in) : nullptr, i1 - i0, out.get(), backward};
+            if (!in || !blocks.guardedRun(&takeStep, &step))
+                return backward ? DecodeResult::BackFailed : DecodeResult::FrontFailed;
+            const int64_t stored = target.writeFull(out.get(), i1 - i0);
+            result.written += stored;
+            if (stored != i1 - i0)
+                return DecodeResult::WriteFailed;
         }
-        takeEven(in.get(), m1 - m0, out.get());
-        int64_t stored = target.writeFull(out.get(), m1 - m0);
-        result.written += stored;
-        if (stored != m1 - m0) {
-            result.status = DecodeResult::WriteFailed;
-            return result;
-        }
-    }
+        return DecodeResult::Ok;
+    };
 
-    for (int64_t t0 = 0; t0 < backCount; t0 += perBlock) {
-        const int64_t t1 = std::min(t0 + perBlock, backCount);
-        const int64_t high = backStart - 2 * t0;
-        const int64_t low = backStart - 2 * (t1 - 1);
-        const int64_t span = high - low + 1;
-        if (source.readFullAt(in.get(), span, low) != span) {
-            result.status = DecodeResult::BackFailed;
-            return result;
-        }
-        takeEveryOtherBackward(in.get() + span - 1, t1 - t0, out.get());
-        int64_t stored = target.writeFull(out.get(), t1 - t0);
-        result.written += stored;
-        if (stored != t1 - t0) {
-            result.status = DecodeResult::WriteFailed;
-            return result;
-        }
-    }
+    result.status = pass(frontCount, kHeader, false);
+    if (result.status == DecodeResult::Ok)
+        result.status = pass(backCount, backStart, true);
     return result;
 }
 

@@ -4,8 +4,11 @@
 //
 // Both directions work in blocks: each step reads one block from the front of the source and one
 // from the back and writes one block of the result, so a file is read and written once, in large
-// transfers. The block size does not change the bytes produced.
+// transfers (straight from a mapping of the source where possible). Neither the block size nor the
+// way of access changes the bytes produced.
 #pragma once
+
+#include "MappedSource.h"
 
 #include <cstdint>
 
@@ -13,14 +16,16 @@ namespace korval {
 
 class FileHandle;
 
-// Pairs per block by default: 4 MiB from each end, 8 MiB of body per write.
-constexpr int64_t kDefaultBlockPairs = int64_t(4) << 20;
+// Pairs per block by default: 512 KiB from each end, 1 MiB of body per write. Blocks of this size
+// stay in the processor's cache between the read, the walk and the write, which is faster than larger ones.
+constexpr int64_t kDefaultBlockPairs = int64_t(512) << 10;
 
 enum class EncodeStatus { Ok, ReadFailed, WriteFailed };
 
 // Writes the body of the n-byte file source to target at target's current position.
+// Mapped access falls back to reading by itself when the file cannot be mapped.
 EncodeStatus encodeBody(FileHandle &source, int64_t n, FileHandle &target,
-                        int64_t blockPairs = kDefaultBlockPairs);
+                        int64_t blockPairs = kDefaultBlockPairs, SourceAccess access = SourceAccess::Mapped);
 
 struct DecodeResult {
     enum Status { Ok, FrontFailed, BackFailed, WriteFailed } status = Ok;
@@ -32,7 +37,7 @@ struct DecodeResult {
 // end of the file, as the format counts them. Bytes the file does not hold are not produced, so a
 // truncated or lengthened file yields fewer bytes or different bytes, never a read outside the body.
 DecodeResult decodeBody(FileHandle &source, int64_t n, int64_t protectedSize, FileHandle &target,
-                        int64_t blockPairs = kDefaultBlockPairs);
+                        int64_t blockPairs = kDefaultBlockPairs, SourceAccess access = SourceAccess::Mapped);
 
 // The block transforms, exposed for the tests. encodePairs writes 2 * count bytes: out[2i] = ~front[i],
 // out[2i+1] = ~backward[-i] (backward points at the last byte of the back block and steps down).

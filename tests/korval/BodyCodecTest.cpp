@@ -34,24 +34,24 @@ Bytes referenceBody(const Bytes &b)
 
 class KorvalBodyCodecTest : public TempFolderTest {
 protected:
-    Bytes encode(const Bytes &plain, int64_t blockPairs)
+    Bytes encode(const Bytes &plain, int64_t blockPairs, SourceAccess access)
     {
         writeBytes(path("plain"), plain);
         FileHandle source = FileHandle::openForReading(path("plain").c_str());
         FileHandle target = FileHandle::createForWriting(path("body").c_str());
-        EXPECT_EQ(EncodeStatus::Ok, encodeBody(source, int64_t(plain.size()), target, blockPairs));
+        EXPECT_EQ(EncodeStatus::Ok, encodeBody(source, int64_t(plain.size()), target, blockPairs, access));
         target.close();
         return readBytes(path("body"));
     }
 
-    Bytes decode(const Bytes &body, int64_t n, int64_t blockPairs)
+    Bytes decode(const Bytes &body, int64_t n, int64_t blockPairs, SourceAccess access)
     {
         Bytes file(50, 0);
         file.insert(file.end(), body.begin(), body.end());
         writeBytes(path("protected"), file);
         FileHandle source = FileHandle::openForReading(path("protected").c_str());
         FileHandle target = FileHandle::createForWriting(path("restored").c_str());
-        const DecodeResult result = decodeBody(source, n, int64_t(file.size()), target, blockPairs);
+        const DecodeResult result = decodeBody(source, n, int64_t(file.size()), target, blockPairs, access);
         EXPECT_EQ(DecodeResult::Ok, result.status);
         EXPECT_EQ(n, result.written);
         target.close();
@@ -75,9 +75,13 @@ TEST_F(KorvalBodyCodecTest, EveryBlockSizeGivesTheSameBody)
         const Bytes plain = randomBytes(n, unsigned(n) + 11);
         const Bytes expected = referenceBody(plain);
         for (int64_t block : blockSizes) {
-            const Bytes body = encode(plain, block);
-            ASSERT_EQ(expected, body) << "n=" << n << " block=" << block;
-            ASSERT_EQ(plain, decode(body, int64_t(n), block)) << "n=" << n << " block=" << block;
+            if (n > 300 && block < 16)
+                continue; // tiny blocks on small files already walk every boundary case
+            for (SourceAccess access : {SourceAccess::Mapped, SourceAccess::Read}) {
+                const Bytes body = encode(plain, block, access);
+                ASSERT_EQ(expected, body) << "n=" << n << " block=" << block << " read=" << int(access);
+                ASSERT_EQ(plain, decode(body, int64_t(n), block, access)) << "n=" << n << " block=" << block;
+            }
         }
     }
 }
@@ -102,6 +106,40 @@ TEST(KorvalBodyCodecBlocks, VectorAndByteLoopsAgree)
             ASSERT_EQ(static_cast<unsigned char>(~in[size_t(2 * count + 1 - 2 * i)]), backward[size_t(i)]) << count;
         }
     }
+}
+
+TEST_F(KorvalBodyCodecTest, FileCutShortWhileMappedFailsInsteadOfCrashing)
+{
+    writeBytes(path("shrinking"), randomBytes(65536, 3));
+    FileHandle file = FileHandle::openForReading(path("shrinking").c_str());
+    MappedSource blocks(file, 65536, 4096, SourceAccess::Mapped);
+    ASSERT_TRUE(blocks.mapped());
+    const unsigned char *far = blocks.fetch(0, 40000, 1);
+    ASSERT_NE(nullptr, far);
+    ASSERT_EQ(0, ::truncate(path("shrinking").c_str(), 0));
+
+    struct Touch {
+        const unsigned char *at;
+        unsigned char seen;
+    } touch{far, 0};
+    auto work = [](void *context) {
+        auto *t = static_cast<Touch *>(context);
+        t->seen = *static_cast<const volatile unsigned char *>(t->at);
+    };
+    EXPECT_FALSE(blocks.guardedRun(work, &touch));
+    // The guard is gone afterwards and a second walk is guarded again.
+    EXPECT_FALSE(blocks.guardedRun(work, &touch));
+}
+
+TEST_F(KorvalBodyCodecTest, SourceCutShortAfterSizingFails)
+{
+    // The source lost its end after it was sized: a read failure, not a crash.
+    writeBytes(path("plain"), randomBytes(100000, 4));
+    FileHandle source = FileHandle::openForReading(path("plain").c_str());
+    ASSERT_EQ(0, ::truncate(path("plain").c_str(), 1000));
+    FileHandle target = FileHandle::createForWriting(path("body").c_str());
+    EXPECT_EQ(EncodeStatus::ReadFailed, encodeBody(source, 100000, target, 4096, SourceAccess::Mapped));
+    EXPECT_EQ(EncodeStatus::ReadFailed, encodeBody(source, 100000, target, 4096, SourceAccess::Read));
 }
 
 } // namespace
