@@ -76,7 +76,8 @@ FileHandle createPiece(const FileHandle &source, const std::string &name)
 
 std::string pieceName(const char *pieceBase, int32_t piece)
 {
-    return std::string(pieceBase ? pieceBase : "") + std::to_string(piece);
+    // Without a base there is no name to create (an empty path fails like a missing disk).
+    return pieceBase ? std::string(pieceBase) + std::to_string(piece) : std::string();
 }
 
 int32_t splitFile(const char *sourcePath, const char *pieceBase, int32_t pieceSize)
