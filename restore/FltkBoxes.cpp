@@ -6,12 +6,13 @@
 #include <FL/fl_ask.H>
 #include <FL/x.H>
 
-namespace {
+namespace
+{
 
 // Families tried in order for every glyph; the first one is on most Japanese desktops, the last
 // lets a desktop without any of them still show the Latin text.
-constexpr const char* JapaneseFont = " Noto Sans CJK JP,IPAGothic,IPAPGothic,VL Gothic,TakaoGothic,sans";
-constexpr const char* JapaneseBoldFont = "BNoto Sans CJK JP,IPAGothic,IPAPGothic,VL Gothic,TakaoGothic,sans";
+constexpr const char *JapaneseFont = " Noto Sans CJK JP,IPAGothic,IPAPGothic,VL Gothic,TakaoGothic,sans";
+constexpr const char *JapaneseBoldFont = "BNoto Sans CJK JP,IPAGothic,IPAPGothic,VL Gothic,TakaoGothic,sans";
 
 void useJapaneseTexts()
 {
@@ -38,9 +39,9 @@ void useJapaneseTexts()
 
 } // namespace
 
-FltkBoxes::FltkBoxes(void* display)
+FltkBoxes::FltkBoxes(void *display)
 {
-    fl_open_display(static_cast<Display*>(display));
+    fl_open_display(static_cast<Display *>(display));
     // The GTK chooser cannot be loaded into a statically linked program.
     Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
     Fl::set_font(FL_HELVETICA, JapaneseFont);
@@ -49,7 +50,7 @@ FltkBoxes::FltkBoxes(void* display)
     useJapaneseTexts();
 }
 
-int FltkBoxes::messageBox(const std::string& text, const std::string& title, BoxButtons buttons, BoxIcon icon)
+int FltkBoxes::messageBox(const std::string &text, const std::string &title, BoxButtons buttons, BoxIcon icon)
 {
     fl_message_title(title.c_str());
     if (buttons == BoxButtons::OkCancel) {
@@ -65,7 +66,7 @@ int FltkBoxes::messageBox(const std::string& text, const std::string& title, Box
     return BoxOk;
 }
 
-std::optional<std::string> FltkBoxes::saveDialog(const std::string& title, const std::string& presetName)
+std::optional<std::string> FltkBoxes::saveDialog(const std::string &title, const std::string &presetName)
 {
     Fl_Native_File_Chooser chooser(Fl_Native_File_Chooser::BROWSE_SAVE_FILE);
     chooser.title(title.c_str());

@@ -12,9 +12,10 @@
 #include <string>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
-std::string ownPath(const char* argv0)
+std::string ownPath(const char *argv0)
 {
     char buffer[PATH_MAX];
     const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
@@ -32,10 +33,10 @@ std::string currentFolder()
 }
 
 // A display that cannot be opened would make the window toolkit end the program; test it first.
-Display* openDisplay()
+Display *openDisplay()
 {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char *x11 = std::getenv("DISPLAY");
+    const char *wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!x11 || !*x11) && (!wayland || !*wayland))
         return nullptr;
     return XOpenDisplay(nullptr);
@@ -43,10 +44,10 @@ Display* openDisplay()
 
 } // namespace
 
-int runMendo(const char* argv0, DiskSpace& disk, BufferAllocator& allocator)
+int runMendo(const char *argv0, DiskSpace &disk, BufferAllocator &allocator)
 {
     std::unique_ptr<RestoreBoxes> boxes;
-    if (Display* display = openDisplay())
+    if (Display *display = openDisplay())
         boxes = std::make_unique<FltkBoxes>(display);
     else
         boxes = std::make_unique<TerminalBoxes>(std::cin, std::cout);

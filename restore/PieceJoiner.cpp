@@ -9,14 +9,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
-bool sameFile(const struct stat& a, const struct stat& b)
+bool sameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-bool writeAll(int fd, const char* data, std::size_t length)
+bool writeAll(int fd, const char *data, std::size_t length)
 {
     while (length > 0) {
         const ssize_t written = ::write(fd, data, length);
@@ -33,7 +34,7 @@ bool writeAll(int fd, const char* data, std::size_t length)
     return true;
 }
 
-std::string fileNameOf(const std::string& path)
+std::string fileNameOf(const std::string &path)
 {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -41,12 +42,9 @@ std::string fileNameOf(const std::string& path)
 
 } // namespace
 
-PieceJoiner::PieceJoiner(RestoreBoxes& boxes, BufferAllocator& allocator, const RestoreInfo& info,
+PieceJoiner::PieceJoiner(RestoreBoxes &boxes, BufferAllocator &allocator, const RestoreInfo &info,
                          std::vector<std::string> searchFolders)
-    : m_boxes(boxes)
-    , m_allocator(allocator)
-    , m_info(info)
-    , m_searchFolders(std::move(searchFolders))
+    : m_boxes(boxes), m_allocator(allocator), m_info(info), m_searchFolders(std::move(searchFolders))
 {
 }
 
@@ -57,15 +55,17 @@ std::string PieceJoiner::pieceName(int n) const
 
 int PieceJoiner::openPiece(int n, int restoredFd) const
 {
-    struct stat restored {};
+    struct stat restored {
+    };
     const bool haveRestored = restoredFd >= 0 && ::fstat(restoredFd, &restored) == 0;
     const std::string name = pieceName(n);
-    for (const auto& folder : m_searchFolders) {
+    for (const auto &folder : m_searchFolders) {
         // Non-blocking so that a FIFO of that name cannot hang the program; regular files ignore it.
         const int fd = ::open((folder + "/" + name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        struct stat piece {};
+        struct stat piece {
+        };
         // The file being written must never be read back as a piece: the copy would never end.
         if (::fstat(fd, &piece) == 0 && S_ISREG(piece.st_mode) && !(haveRestored && sameFile(piece, restored)))
             return fd;
@@ -74,9 +74,10 @@ int PieceJoiner::openPiece(int n, int restoredFd) const
     return -1;
 }
 
-bool PieceJoiner::isPieceOfTheSet(const std::string& destination) const
+bool PieceJoiner::isPieceOfTheSet(const std::string &destination) const
 {
-    struct stat target {};
+    struct stat target {
+    };
     if (::stat(destination.c_str(), &target) != 0)
         return false;
     const std::string name = fileNameOf(destination);
@@ -89,8 +90,9 @@ bool PieceJoiner::isPieceOfTheSet(const std::string& destination) const
     const long long n = std::stoll(number);
     if (n < 1 || n > m_info.pieceCount || pieceName(static_cast<int>(n)) != name)
         return false;
-    for (const auto& folder : m_searchFolders) {
-        struct stat piece {};
+    for (const auto &folder : m_searchFolders) {
+        struct stat piece {
+        };
         if (::stat((folder + "/" + name).c_str(), &piece) == 0 && sameFile(piece, target))
             return true;
     }
@@ -104,8 +106,7 @@ int PieceJoiner::openFirstPiece(int restoredFd)
         if (fd >= 0)
             return fd;
         if (m_boxes.messageBox(RestoreTexts::WrongDiskText, RestoreTexts::OpenErrorTitle, BoxButtons::OkCancel,
-                               BoxIcon::None)
-            != BoxOk)
+                               BoxIcon::None) != BoxOk)
             return -1;
     }
 }
@@ -113,21 +114,20 @@ int PieceJoiner::openFirstPiece(int restoredFd)
 int PieceJoiner::openNextPiece(int n, int restoredFd)
 {
     for (;;) {
-        if (m_boxes.messageBox(pieceName(n), RestoreTexts::InsertDiskTitle, BoxButtons::OkCancel, BoxIcon::None)
-            != BoxOk)
+        if (m_boxes.messageBox(pieceName(n), RestoreTexts::InsertDiskTitle, BoxButtons::OkCancel, BoxIcon::None) !=
+            BoxOk)
             return -1;
         const int fd = openPiece(n, restoredFd);
         if (fd >= 0)
             return fd;
         if (m_boxes.messageBox(RestoreTexts::WrongDiskText, RestoreTexts::InsertErrorTitle, BoxButtons::OkCancel,
-                               BoxIcon::None)
-            != BoxOk)
+                               BoxIcon::None) != BoxOk)
             return -1;
     }
 }
 
-PieceJoiner::CopyResult PieceJoiner::copyPiece(int pieceFd, int restoredFd, const CopyBuffer& buffer,
-                                               std::uint64_t& copied)
+PieceJoiner::CopyResult PieceJoiner::copyPiece(int pieceFd, int restoredFd, const CopyBuffer &buffer,
+                                               std::uint64_t &copied)
 {
     // A piece ends where its file ends, not at the first short read.
     for (;;) {
@@ -145,16 +145,15 @@ PieceJoiner::CopyResult PieceJoiner::copyPiece(int pieceFd, int restoredFd, cons
     }
 }
 
-bool PieceJoiner::JoinPieces(const std::string& destination)
+bool PieceJoiner::JoinPieces(const std::string &destination)
 {
     m_created = false;
     m_whole = false;
     m_pieceSizes.clear();
 
     // Creating the restored file over one of the set's own pieces would destroy that piece.
-    const int restoredFd = isPieceOfTheSet(destination)
-        ? -1
-        : ::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int restoredFd =
+        isPieceOfTheSet(destination) ? -1 : ::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (restoredFd < 0) {
         m_boxes.messageBox(RestoreTexts::CreateErrorText, RestoreTexts::CreateErrorTitle, BoxButtons::Ok,
                            BoxIcon::None);
@@ -206,8 +205,7 @@ bool PieceJoiner::JoinPieces(const std::string& destination)
 
     // Some file systems report a failed write only when the file is closed.
     if (::close(restoredFd) != 0) {
-        m_boxes.messageBox(RestoreTexts::WriteErrorText, RestoreTexts::WriteErrorTitle, BoxButtons::Ok,
-                           BoxIcon::None);
+        m_boxes.messageBox(RestoreTexts::WriteErrorText, RestoreTexts::WriteErrorTitle, BoxButtons::Ok, BoxIcon::None);
         return false;
     }
     verify(destination);
@@ -227,9 +225,10 @@ bool PieceJoiner::piecesFitTheSet() const
     return m_pieceSizes.back() < pieceSize;
 }
 
-void PieceJoiner::verify(const std::string& destination)
+void PieceJoiner::verify(const std::string &destination)
 {
-    struct stat restored {};
+    struct stat restored {
+    };
     if (::stat(destination.c_str(), &restored) != 0) {
         m_boxes.messageBox(RestoreTexts::VerifyUnknownText, RestoreTexts::RestoreInfoTitle, BoxButtons::Ok,
                            BoxIcon::None);

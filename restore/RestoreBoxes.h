@@ -13,15 +13,16 @@ inline constexpr int BoxCancel = 2;
 // Everything the restore program asks the user goes through this: message boxes without an owner
 // window and one save dialog. One implementation draws real windows, the other uses the terminal;
 // the restore steps never know which one they talk to.
-class RestoreBoxes {
-public:
+class RestoreBoxes
+{
+  public:
     virtual ~RestoreBoxes() = default;
 
     // Shows text (lines separated by '\n') under title. Returns BoxOk or BoxCancel; a box with only
     // an OK button always returns BoxOk.
-    virtual int messageBox(const std::string& text, const std::string& title, BoxButtons buttons, BoxIcon icon) = 0;
+    virtual int messageBox(const std::string &text, const std::string &title, BoxButtons buttons, BoxIcon icon) = 0;
 
     // Asks for the file to save into, with presetName offered. Returns the chosen path (absolute or
     // relative to the current folder), or nothing when the user cancelled.
-    virtual std::optional<std::string> saveDialog(const std::string& title, const std::string& presetName) = 0;
+    virtual std::optional<std::string> saveDialog(const std::string &title, const std::string &presetName) = 0;
 };

@@ -4,17 +4,18 @@
 #include <istream>
 #include <limits>
 
-namespace {
+namespace
+{
 
 constexpr std::size_t MaxLineBytes = 254;
 
-bool endsWith(const std::string& text, const std::string& tail)
+bool endsWith(const std::string &text, const std::string &tail)
 {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // One line without its line end, at most MaxLineBytes long. A cut never splits a UTF-8 character.
-bool readInfoLine(std::istream& in, std::string& line)
+bool readInfoLine(std::istream &in, std::string &line)
 {
     if (!std::getline(in, line))
         return false;
@@ -30,7 +31,7 @@ bool readInfoLine(std::istream& in, std::string& line)
 }
 
 // The leading decimal digits after optional blanks; nothing when there are none or they overflow.
-std::optional<std::uint64_t> leadingNumber(const std::string& line)
+std::optional<std::uint64_t> leadingNumber(const std::string &line)
 {
     std::size_t i = 0;
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
@@ -49,17 +50,17 @@ std::optional<std::uint64_t> leadingNumber(const std::string& line)
 
 } // namespace
 
-std::string restoreInfoPath(const std::string& programPath)
+std::string restoreInfoPath(const std::string &programPath)
 {
     if (endsWith(programPath, ".exe") || endsWith(programPath, ".EXE"))
         return programPath.substr(0, programPath.size() - 4) + ".ini";
     return programPath + ".ini";
 }
 
-std::optional<RestoreInfo> parseRestoreInfo(std::istream& in)
+std::optional<RestoreInfo> parseRestoreInfo(std::istream &in)
 {
     std::string lines[6];
-    for (auto& line : lines) {
+    for (auto &line : lines) {
         if (!readInfoLine(in, line))
             return std::nullopt;
     }
@@ -68,7 +69,7 @@ std::optional<RestoreInfo> parseRestoreInfo(std::istream& in)
     if (!count || *count < 1 || *count > static_cast<std::uint64_t>(std::numeric_limits<int>::max()) || !size)
         return std::nullopt;
     // The pieces are looked up beside the program; a base that climbs into other folders is not a set.
-    const std::string& base = lines[5];
+    const std::string &base = lines[5];
     if (base.empty() || base.find('/') != std::string::npos)
         return std::nullopt;
 
@@ -80,7 +81,7 @@ std::optional<RestoreInfo> parseRestoreInfo(std::istream& in)
     return info;
 }
 
-std::optional<RestoreInfo> ReadRestoreInfo(const std::string& infoPath)
+std::optional<RestoreInfo> ReadRestoreInfo(const std::string &infoPath)
 {
     std::ifstream in(infoPath, std::ios::binary);
     if (!in)

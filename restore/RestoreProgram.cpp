@@ -10,9 +10,10 @@
 #include <sys/stat.h>
 #include <vector>
 
-namespace {
+namespace
+{
 
-std::string folderOf(const std::string& path)
+std::string folderOf(const std::string &path)
 {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos)
@@ -20,13 +21,13 @@ std::string folderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string fileNameOf(const std::string& path)
+std::string fileNameOf(const std::string &path)
 {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string replaceAll(std::string text, const std::string& what, const std::string& with)
+std::string replaceAll(std::string text, const std::string &what, const std::string &with)
 {
     const auto at = text.find(what);
     if (at != std::string::npos)
@@ -35,19 +36,20 @@ std::string replaceAll(std::string text, const std::string& what, const std::str
 }
 
 // Asks for the destination until the user settles on a new file, agrees to replace one, or cancels.
-std::optional<std::string> askDestination(RestoreBoxes& boxes, const std::string& offeredName,
-                                          const std::string& currentFolder)
+std::optional<std::string> askDestination(RestoreBoxes &boxes, const std::string &offeredName,
+                                          const std::string &currentFolder)
 {
     for (;;) {
         auto chosen = boxes.saveDialog(RestoreTexts::SaveDialogTitle, offeredName);
         if (!chosen)
             return std::nullopt;
         std::string path = chosen->front() == '/' ? *chosen : currentFolder + "/" + *chosen;
-        struct stat existing {};
+        struct stat existing {
+        };
         if (::stat(path.c_str(), &existing) == 0 && !S_ISDIR(existing.st_mode)) {
             const std::string question = replaceAll(RestoreTexts::OverwriteQuestion, "%s", fileNameOf(path));
-            if (boxes.messageBox(question, RestoreTexts::SaveDialogTitle, BoxButtons::OkCancel, BoxIcon::Question)
-                != BoxOk)
+            if (boxes.messageBox(question, RestoreTexts::SaveDialogTitle, BoxButtons::OkCancel, BoxIcon::Question) !=
+                BoxOk)
                 continue;
         }
         return path;
@@ -56,14 +58,12 @@ std::optional<std::string> askDestination(RestoreBoxes& boxes, const std::string
 
 } // namespace
 
-RestoreProgram::RestoreProgram(RestoreBoxes& boxes, DiskSpace& disk, BufferAllocator& allocator)
-    : m_boxes(boxes)
-    , m_disk(disk)
-    , m_allocator(allocator)
+RestoreProgram::RestoreProgram(RestoreBoxes &boxes, DiskSpace &disk, BufferAllocator &allocator)
+    : m_boxes(boxes), m_disk(disk), m_allocator(allocator)
 {
 }
 
-int RestoreProgram::run(const std::string& programPath, const std::string& currentFolder)
+int RestoreProgram::run(const std::string &programPath, const std::string &currentFolder)
 {
     const auto info = ReadRestoreInfo(restoreInfoPath(programPath));
     if (!info) {

@@ -2,20 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <string>
 #include <istream>
 #include <ostream>
+#include <string>
 
-TerminalBoxes::TerminalBoxes(std::istream& in, std::ostream& out)
-    : m_in(in)
-    , m_out(out)
-{
-}
+TerminalBoxes::TerminalBoxes(std::istream &in, std::ostream &out) : m_in(in), m_out(out) {}
 
-int TerminalBoxes::messageBox(const std::string& text, const std::string& title, BoxButtons buttons, BoxIcon)
+int TerminalBoxes::messageBox(const std::string &text, const std::string &title, BoxButtons buttons, BoxIcon)
 {
     m_out << title << '\n' << text << '\n';
-    const char* prompt = buttons == BoxButtons::Ok ? "[OK]" : "[OK/Cancel]";
+    const char *prompt = buttons == BoxButtons::Ok ? "[OK]" : "[OK/Cancel]";
     for (;;) {
         m_out << prompt << '\n';
         m_out.flush();
@@ -29,7 +25,7 @@ int TerminalBoxes::messageBox(const std::string& text, const std::string& title,
     }
 }
 
-std::optional<std::string> TerminalBoxes::saveDialog(const std::string& title, const std::string& presetName)
+std::optional<std::string> TerminalBoxes::saveDialog(const std::string &title, const std::string &presetName)
 {
     m_out << title << '\n' << presetName << '\n';
     m_out.flush();
@@ -39,7 +35,7 @@ std::optional<std::string> TerminalBoxes::saveDialog(const std::string& title, c
     return line;
 }
 
-int TerminalBoxes::answerOf(const std::string& line)
+int TerminalBoxes::answerOf(const std::string &line)
 {
     const auto first = line.find_first_not_of(" \t");
     const auto last = line.find_last_not_of(" \t");
@@ -53,7 +49,7 @@ int TerminalBoxes::answerOf(const std::string& line)
     return 0;
 }
 
-bool TerminalBoxes::readLine(std::string& line)
+bool TerminalBoxes::readLine(std::string &line)
 {
     if (!std::getline(m_in, line))
         return false;

@@ -11,19 +11,20 @@
 //    prompt again. An OK box takes any line (or end of input) as OK.
 //  - the save dialog prints its title and the preset name on one line each and reads the path as
 //    one line; an empty line or end of input cancels.
-class TerminalBoxes : public RestoreBoxes {
-public:
-    TerminalBoxes(std::istream& in, std::ostream& out);
+class TerminalBoxes : public RestoreBoxes
+{
+  public:
+    TerminalBoxes(std::istream &in, std::ostream &out);
 
-    int messageBox(const std::string& text, const std::string& title, BoxButtons buttons, BoxIcon icon) override;
-    std::optional<std::string> saveDialog(const std::string& title, const std::string& presetName) override;
+    int messageBox(const std::string &text, const std::string &title, BoxButtons buttons, BoxIcon icon) override;
+    std::optional<std::string> saveDialog(const std::string &title, const std::string &presetName) override;
 
     // The answer a line stands for: BoxOk, BoxCancel, or 0 when the line means neither.
-    static int answerOf(const std::string& line);
+    static int answerOf(const std::string &line);
 
-private:
-    bool readLine(std::string& line);
+  private:
+    bool readLine(std::string &line);
 
-    std::istream& m_in;
-    std::ostream& m_out;
+    std::istream &m_in;
+    std::ostream &m_out;
 };

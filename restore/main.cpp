@@ -2,7 +2,7 @@
 #include "DiskSpace.h"
 #include "MendoMain.h"
 
-int main(int, char** argv)
+int main(int, char **argv)
 {
     SystemDiskSpace disk;
     HeapAllocator allocator;

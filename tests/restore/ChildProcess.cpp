@@ -7,23 +7,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
+extern char **environ;
 
-ChildResult runChild(const std::string& program, const std::string& workingFolder, const std::string& input,
-                     const std::vector<std::string>& extraEnvironment, const std::string& argv0)
+ChildResult runChild(const std::string &program, const std::string &workingFolder, const std::string &input,
+                     const std::vector<std::string> &extraEnvironment, const std::string &argv0)
 {
     std::vector<std::string> environment;
-    for (char** e = environ; *e; ++e) {
+    for (char **e = environ; *e; ++e) {
         if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "WAYLAND_DISPLAY=", 16) != 0)
             environment.emplace_back(*e);
     }
     environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
-    std::vector<char*> envp;
-    for (auto& e : environment)
+    std::vector<char *> envp;
+    for (auto &e : environment)
         envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string first = argv0.empty() ? program : argv0;
-    char* argv[] = {first.data(), nullptr};
+    char *argv[] = {first.data(), nullptr};
 
     int toChild[2];
     int fromChild[2];

@@ -8,24 +8,26 @@
 
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 const std::string Base = "MEMO";
 const std::string SourceName = "MEMO.TXT";
 const std::string ProgramName = "MEMO復元";
 const std::string SuccessBox = "復元情報\nＯＫ　無事ファイルが復元できました\n[OK]\n";
 const std::string FailureBox = "復元エラー\nＮｏ～！！　ファイルの復元に失敗しました．\n[OK]\n";
-const std::string WrongDiskAtInsert = "ディスク挿入エラー\nこのディスクは違います．\n正しいディスクを入れて下さい\n[OK/Cancel]\n";
-const std::string NoSpaceBox
-    = "＊＊＊ドライブ容量エラー＊＊＊\n指定されたドライブにはファイルを復元するのに\n十分は空き容量がありません\n[OK]\n";
+const std::string WrongDiskAtInsert =
+    "ディスク挿入エラー\nこのディスクは違います．\n正しいディスクを入れて下さい\n[OK/Cancel]\n";
+const std::string NoSpaceBox =
+    "＊＊＊ドライブ容量エラー＊＊＊\n指定されたドライブにはファイルを復元するのに\n十分は空き容量がありません\n[OK]\n";
 
 std::string installedProgram()
 {
-    const char* dir = std::getenv("ZUNO_PROGRAM_DIR");
+    const char *dir = std::getenv("ZUNO_PROGRAM_DIR");
     return std::string(dir ? dir : ".") + "/MENDO.OBJ";
 }
 
-std::string saveDialog(const std::string& preset = SourceName)
+std::string saveDialog(const std::string &preset = SourceName)
 {
     return "復活フォルダを指定！！\n" + preset + "\n";
 }
@@ -40,7 +42,7 @@ std::string insertDisk(int n)
     return "ディスク挿入\nMEMO." + std::to_string(n) + "\n[OK/Cancel]\n";
 }
 
-std::string interruptedBox(const std::string& partialFile)
+std::string interruptedBox(const std::string &partialFile)
 {
     std::string text = "＊＊＊復元処理エラー＊＊＊\n復元作業が中断されました\n";
     if (!partialFile.empty())
@@ -48,8 +50,9 @@ std::string interruptedBox(const std::string& partialFile)
     return text + "[OK]\n";
 }
 
-class MendoProgramTest : public ::testing::Test {
-protected:
+class MendoProgramTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         floppy = set.makeFolder("floppy");
@@ -58,7 +61,7 @@ protected:
 
     // A set of `content` cut into pieces of pieceSize on the floppy, with the program and its
     // information file beside them; the information file states statedSize (the content's size by default).
-    void makeSet(const std::string& content, std::size_t pieceSize, const std::string& program = installedProgram(),
+    void makeSet(const std::string &content, std::size_t pieceSize, const std::string &program = installedProgram(),
                  long long statedSize = -1)
     {
         pieceSizes = SplitSetFolder::writePieces(floppy, Base, content, pieceSize);
@@ -68,7 +71,7 @@ protected:
         programCopy = SplitSetFolder::installProgram(program, floppy, ProgramName);
     }
 
-    ChildResult run(const std::string& input, const std::vector<std::string>& environment = {})
+    ChildResult run(const std::string &input, const std::vector<std::string> &environment = {})
     {
         return runChild(programCopy, target, input, environment);
     }
@@ -83,7 +86,7 @@ protected:
 TEST_F(MendoProgramTest, WholeSetsRejoinByteForByteAskingForEachFurtherDisk)
 {
     const struct {
-        const char* name;
+        const char *name;
         std::size_t size;
         std::size_t pieceSize;
         int pieces;
@@ -94,7 +97,7 @@ TEST_F(MendoProgramTest, WholeSetsRejoinByteForByteAskingForEachFurtherDisk)
         {"pieces as large as on a floppy", 2900000, 1300000, 3},
         {"empty source", 0, 4000, 1},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const std::string content = SplitSetFolder::content(c.size, static_cast<unsigned>(c.size));
         makeSet(content, c.pieceSize);
@@ -132,17 +135,18 @@ TEST_F(MendoProgramTest, MissingSecondPieceShowsTheWrongDiskBoxUntilCancelled)
 
     // OK at the wrong-disk box asks for the same piece again; Cancel there ends the join.
     ChildResult result = run(destination + "\n\nok\nok\nok\nc\n");
-    EXPECT_EQ(result.output, saveDialog() + firstPieceBox() + insertDisk(2) + WrongDiskAtInsert + insertDisk(2)
-                                 + WrongDiskAtInsert + interruptedBox(destination));
+    EXPECT_EQ(result.output, saveDialog() + firstPieceBox() + insertDisk(2) + WrongDiskAtInsert + insertDisk(2) +
+                                 WrongDiskAtInsert + interruptedBox(destination));
     EXPECT_EQ(result.exitCode, 1);
     // What was joined so far stays, as the final box says.
     EXPECT_EQ(SplitSetFolder::readFile(destination), content.substr(0, 4000));
 
     // Cancel at the disk prompt itself ends it the same way.
     result = run(destination + "\nok\nok\nY\n\ncancel\n");
-    EXPECT_EQ(result.output, saveDialog() + "復活フォルダを指定！！\n" + destination.substr(destination.rfind('/') + 1)
-                                 + " は既に存在します．\n上書きしますか？\n[OK/Cancel]\n" + firstPieceBox()
-                                 + insertDisk(2) + WrongDiskAtInsert + insertDisk(2) + interruptedBox(destination));
+    EXPECT_EQ(result.output, saveDialog() + "復活フォルダを指定！！\n" +
+                                 destination.substr(destination.rfind('/') + 1) +
+                                 " は既に存在します．\n上書きしますか？\n[OK/Cancel]\n" + firstPieceBox() +
+                                 insertDisk(2) + WrongDiskAtInsert + insertDisk(2) + interruptedBox(destination));
 }
 
 TEST_F(MendoProgramTest, PieceFoundInTheCurrentFolderWhenNotBesideTheProgram)
@@ -150,7 +154,7 @@ TEST_F(MendoProgramTest, PieceFoundInTheCurrentFolderWhenNotBesideTheProgram)
     const std::string content = SplitSetFolder::content(9000);
     makeSet(content, 4000);
     // Pieces 2 and 3 were copied to the folder the program is started from.
-    for (const char* name : {"MEMO.2", "MEMO.3"}) {
+    for (const char *name : {"MEMO.2", "MEMO.3"}) {
         SplitSetFolder::writeFile(target + "/" + name, SplitSetFolder::readFile(floppy + "/" + name));
         ::remove((floppy + "/" + name).c_str());
     }
@@ -166,21 +170,22 @@ TEST_F(MendoProgramTest, FirstPieceMissingShowsTheOpenErrorBox)
     ::remove((floppy + "/MEMO.1").c_str());
     const std::string destination = target + "/restored.bin";
     const ChildResult result = run(destination + "\n\n\nn\n");
-    const std::string openError = "オープンエラー\nこのディスクは違います．\n正しいディスクを入れて下さい\n[OK/Cancel]\n";
+    const std::string openError =
+        "オープンエラー\nこのディスクは違います．\n正しいディスクを入れて下さい\n[OK/Cancel]\n";
     EXPECT_EQ(result.output, saveDialog() + firstPieceBox() + openError + openError + interruptedBox(destination));
 }
 
 TEST_F(MendoProgramTest, UnusableInformationFileShowsOnlyTheInitializationBox)
 {
     const struct {
-        const char* name;
-        const char* infoText; // nullptr: no information file at all
+        const char *name;
+        const char *infoText; // nullptr: no information file at all
     } cases[] = {
         {"information file missing", nullptr},
         {"count of zero pieces", "MEMO.TXT\r\n 0 \r\n100\r\n 32\r\nx\r\nMEMO\r\n"},
         {"lines missing", "MEMO.TXT\r\n 1 \r\n"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         makeSet(SplitSetFolder::content(100), 4000);
         const std::string info = floppy + "/" + ProgramName + ".ini";
@@ -197,7 +202,7 @@ TEST_F(MendoProgramTest, UnusableInformationFileShowsOnlyTheInitializationBox)
 TEST_F(MendoProgramTest, CancelledSaveDialogAbortsWithoutWritingAnything)
 {
     makeSet(SplitSetFolder::content(5000), 4000);
-    for (const char* input : {"\n", ""}) {
+    for (const char *input : {"\n", ""}) {
         const ChildResult result = run(input);
         EXPECT_EQ(result.output, saveDialog() + "＊＊＊自動復元処理＊＊＊\n作業を中断します．\n[OK]\n");
         EXPECT_EQ(result.exitCode, 1);
@@ -215,7 +220,8 @@ TEST_F(MendoProgramTest, ExistingDestinationIsReplacedOnlyAfterTheOverwriteQuest
 
     // Cancel at the question goes back to the dialog; cancelling that leaves the old file alone.
     ChildResult result = run(destination + "\nc\n\n");
-    EXPECT_EQ(result.output, saveDialog() + question + saveDialog() + "＊＊＊自動復元処理＊＊＊\n作業を中断します．\n[OK]\n");
+    EXPECT_EQ(result.output,
+              saveDialog() + question + saveDialog() + "＊＊＊自動復元処理＊＊＊\n作業を中断します．\n[OK]\n");
     EXPECT_EQ(SplitSetFolder::readFile(destination), "keep me");
 
     result = run(destination + "\nok\n\n");
@@ -226,7 +232,7 @@ TEST_F(MendoProgramTest, ExistingDestinationIsReplacedOnlyAfterTheOverwriteQuest
 TEST_F(MendoProgramTest, PiecesThatDoNotAddUpToTheSetFailTheSizeCheck)
 {
     const struct {
-        const char* name;
+        const char *name;
         std::vector<std::size_t> pieces;
         long long statedSize; // -1: the sum of the pieces
     } cases[] = {
@@ -236,7 +242,7 @@ TEST_F(MendoProgramTest, PiecesThatDoNotAddUpToTheSetFailTheSizeCheck)
         {"last piece longer than the others", {4000, 4000, 4500}, -1},
         {"last piece as long as the others", {4000, 4000, 4000}, -1},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         std::size_t total = 0;
         for (std::size_t i = 0; i < c.pieces.size(); ++i) {
@@ -260,7 +266,7 @@ TEST_F(MendoProgramTest, PiecesThatDoNotAddUpToTheSetFailTheSizeCheck)
 TEST_F(MendoProgramTest, OwnPathComesFromTheSystemWhateverTheCommandLineSays)
 {
     const std::string content = SplitSetFolder::content(5000);
-    for (const char* name : {"MEMO復元", "MEMO復元.exe", "MEMO復元.EXE"}) {
+    for (const char *name : {"MEMO復元", "MEMO復元.exe", "MEMO復元.EXE"}) {
         SCOPED_TRACE(name);
         makeSet(content, 4000);
         const std::string program = SplitSetFolder::installProgram(installedProgram(), floppy, name);
@@ -279,16 +285,21 @@ TEST_F(MendoProgramTest, DestinationThatIsAPieceOfTheSetIsRefused)
     makeSet(content, 4000);
     const std::string piece = floppy + "/MEMO.1";
     const ChildResult result = run(piece + "\nok\n\n\n");
-    EXPECT_EQ(result.output, saveDialog() + "復活フォルダを指定！！\nMEMO.1 は既に存在します．\n上書きしますか？\n[OK/Cancel]\n"
-                                 + "ファイルオープンエラー\n復元用ファイルが開けません．\n[OK]\n" + interruptedBox(""));
+    EXPECT_EQ(result.output, saveDialog() +
+                                 "復活フォルダを指定！！\nMEMO.1 は既に存在します．\n上書きしますか？\n[OK/Cancel]\n" +
+                                 "ファイルオープンエラー\n復元用ファイルが開けません．\n[OK]\n" + interruptedBox(""));
     EXPECT_EQ(SplitSetFolder::readFile(piece), content.substr(0, 4000));
 }
 
 // The cases below need the test build of the program, whose free space and memory are set from
 // the environment.
-class MendoSeamTest : public MendoProgramTest {
-protected:
-    void makeSeamSet(const std::string& content, std::size_t pieceSize) { makeSet(content, pieceSize, MENDO_TEST_HOOKS); }
+class MendoSeamTest : public MendoProgramTest
+{
+  protected:
+    void makeSeamSet(const std::string &content, std::size_t pieceSize)
+    {
+        makeSet(content, pieceSize, MENDO_TEST_HOOKS);
+    }
 };
 
 TEST_F(MendoSeamTest, FreeSpaceMustBeStrictlyAboveTheExpectedSize)
@@ -297,10 +308,10 @@ TEST_F(MendoSeamTest, FreeSpaceMustBeStrictlyAboveTheExpectedSize)
     makeSeamSet(content, 4000);
     const std::string destination = target + "/restored.bin";
     const struct {
-        const char* freeBytes;
+        const char *freeBytes;
         bool passes;
     } cases[] = {{"4999", false}, {"5000", false}, {"5001", true}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.freeBytes);
         ::remove(destination.c_str());
         const ChildResult result = run(destination + "\n\n\n", {std::string("ZUNO_TEST_FREE_BYTES=") + c.freeBytes});
@@ -319,8 +330,8 @@ TEST_F(MendoSeamTest, UnknownFreeSpaceAsksWithTheErrorNumber)
     const std::string content = SplitSetFolder::content(3000);
     makeSeamSet(content, 4000);
     const std::string destination = target + "/restored.bin";
-    const std::string question
-        = "エラー番号は：5\n送り先のディスク空き容量が検査できません．\nこのまま処理を続行しますか？\n[OK/Cancel]\n";
+    const std::string question =
+        "エラー番号は：5\n送り先のディスク空き容量が検査できません．\nこのまま処理を続行しますか？\n[OK/Cancel]\n";
 
     ChildResult result = run(destination + "\nc\n", {"ZUNO_TEST_FREE_SPACE_ERROR=5"});
     EXPECT_EQ(result.output, saveDialog() + question + NoSpaceBox);
@@ -343,9 +354,9 @@ TEST_F(MendoSeamTest, CopyBufferStepsDownAndGivesUpAfterTwelveSizes)
 
     ::remove(destination.c_str());
     result = run(destination + "\n\n\n\n", {"ZUNO_TEST_ALLOC_FAILURES=12"});
-    EXPECT_EQ(result.output, saveDialog() + firstPieceBox()
-                                 + "メモリー不足\nファイル復活用作業メモリーが不足しています．\n[OK]\n"
-                                 + interruptedBox(destination));
+    EXPECT_EQ(result.output, saveDialog() + firstPieceBox() +
+                                 "メモリー不足\nファイル復活用作業メモリーが不足しています．\n[OK]\n" +
+                                 interruptedBox(destination));
 }
 
 TEST_F(MendoSeamTest, WriteErrorIsReportedAndEndsTheJoin)
@@ -353,9 +364,10 @@ TEST_F(MendoSeamTest, WriteErrorIsReportedAndEndsTheJoin)
     // /dev/full takes the file but refuses every byte, like a disk that fills up.
     makeSeamSet(SplitSetFolder::content(3000), 4000);
     const ChildResult result = run("/dev/full\nok\n\n\n", {"ZUNO_TEST_FREE_BYTES=1000000000"});
-    EXPECT_EQ(result.output, saveDialog() + "復活フォルダを指定！！\nfull は既に存在します．\n上書きしますか？\n[OK/Cancel]\n"
-                                 + firstPieceBox() + "書き込みエラー\n書き込みエラーが発生しました．\n[OK]\n"
-                                 + interruptedBox("/dev/full"));
+    EXPECT_EQ(result.output, saveDialog() +
+                                 "復活フォルダを指定！！\nfull は既に存在します．\n上書きしますか？\n[OK/Cancel]\n" +
+                                 firstPieceBox() + "書き込みエラー\n書き込みエラーが発生しました．\n[OK]\n" +
+                                 interruptedBox("/dev/full"));
     EXPECT_EQ(result.exitCode, 1);
 }
 

@@ -10,35 +10,38 @@
 
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
-class EnvironmentDiskSpace : public DiskSpace {
-public:
-    bool freeBytes(const std::string& path, std::uint64_t& bytes, int& errorNumber) override
+class EnvironmentDiskSpace : public DiskSpace
+{
+  public:
+    bool freeBytes(const std::string &path, std::uint64_t &bytes, int &errorNumber) override
     {
-        if (const char* error = std::getenv("ZUNO_TEST_FREE_SPACE_ERROR")) {
+        if (const char *error = std::getenv("ZUNO_TEST_FREE_SPACE_ERROR")) {
             errorNumber = std::atoi(error);
             return false;
         }
-        if (const char* free = std::getenv("ZUNO_TEST_FREE_BYTES")) {
+        if (const char *free = std::getenv("ZUNO_TEST_FREE_BYTES")) {
             bytes = std::strtoull(free, nullptr, 10);
             return true;
         }
         return m_system.freeBytes(path, bytes, errorNumber);
     }
 
-private:
+  private:
     SystemDiskSpace m_system;
 };
 
-class FailingAllocator : public BufferAllocator {
-public:
+class FailingAllocator : public BufferAllocator
+{
+  public:
     FailingAllocator()
     {
-        if (const char* failures = std::getenv("ZUNO_TEST_ALLOC_FAILURES"))
+        if (const char *failures = std::getenv("ZUNO_TEST_ALLOC_FAILURES"))
             m_failuresLeft = std::atoi(failures);
     }
-    void* allocate(std::size_t bytes) override
+    void *allocate(std::size_t bytes) override
     {
         if (m_failuresLeft > 0) {
             --m_failuresLeft;
@@ -46,16 +49,16 @@ public:
         }
         return m_heap.allocate(bytes);
     }
-    void release(void* block) override { m_heap.release(block); }
+    void release(void *block) override { m_heap.release(block); }
 
-private:
+  private:
     HeapAllocator m_heap;
     int m_failuresLeft = 0;
 };
 
 } // namespace
 
-int main(int, char** argv)
+int main(int, char **argv)
 {
     EnvironmentDiskSpace disk;
     FailingAllocator allocator;

@@ -16,12 +16,13 @@
 #include <thread>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
-std::string capture(const std::string& command)
+std::string capture(const std::string &command)
 {
     std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    if (FILE *pipe = ::popen(command.c_str(), "r")) {
         char buffer[512];
         while (std::fgets(buffer, sizeof buffer, pipe))
             output += buffer;
@@ -30,14 +31,15 @@ std::string capture(const std::string& command)
     return output;
 }
 
-bool onPath(const char* tool)
+bool onPath(const char *tool)
 {
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 // A private X server on a free display number, stopped with the test.
-class XvfbServer {
-public:
+class XvfbServer
+{
+  public:
     XvfbServer()
     {
         int numberPipe[2];
@@ -51,7 +53,7 @@ public:
             ::dup2(devnull, STDERR_FILENO);
             const std::string fd = std::to_string(numberPipe[1]);
             ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                     static_cast<char*>(nullptr));
+                     static_cast<char *>(nullptr));
             ::_exit(127);
         }
         ::close(numberPipe[1]);
@@ -85,15 +87,16 @@ public:
             ::waitpid(m_pid, nullptr, 0);
         }
     }
-    const std::string& display() const { return m_display; }
+    const std::string &display() const { return m_display; }
 
-private:
+  private:
     pid_t m_pid = -1;
     std::string m_display;
 };
 
-class MendoWindowTest : public ::testing::Test {
-protected:
+class MendoWindowTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         if (!onPath("Xvfb") || !onPath("xdotool"))
@@ -111,12 +114,12 @@ protected:
         }
     }
 
-    std::string xdotool(const std::string& arguments) const
+    std::string xdotool(const std::string &arguments) const
     {
         return capture("DISPLAY=" + server.display() + " xdotool " + arguments + " 2>/dev/null");
     }
 
-    void start(const std::string& program)
+    void start(const std::string &program)
     {
         child = ::fork();
         if (child == 0) {
@@ -126,13 +129,13 @@ protected:
             ::dup2(devnull, STDIN_FILENO);
             if (::chdir(target.c_str()) != 0)
                 ::_exit(126);
-            ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            ::execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
             ::_exit(127);
         }
     }
 
     // The id of the visible window titled title; empty when none shows up within ten seconds.
-    std::string waitForWindow(const std::string& title) const
+    std::string waitForWindow(const std::string &title) const
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             std::istringstream ids(xdotool("search --onlyvisible --name ."));
@@ -145,7 +148,7 @@ protected:
         return {};
     }
 
-    void waitUntilGone(const std::string& id) const
+    void waitUntilGone(const std::string &id) const
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::string visible = "\n" + xdotool("search --onlyvisible --name .");
@@ -156,7 +159,7 @@ protected:
     }
 
     // Answers the window titled title with Return (OK, or the save dialog's preset name).
-    void answer(const std::string& title)
+    void answer(const std::string &title)
     {
         const std::string id = waitForWindow(title);
         ASSERT_FALSE(id.empty()) << "no window titled " << title;
@@ -186,7 +189,7 @@ protected:
 
 std::string installedProgram()
 {
-    const char* dir = std::getenv("ZUNO_PROGRAM_DIR");
+    const char *dir = std::getenv("ZUNO_PROGRAM_DIR");
     return std::string(dir ? dir : ".") + "/MENDO.OBJ";
 }
 
@@ -198,7 +201,7 @@ TEST_F(MendoWindowTest, JoinsThroughTheWindowsWithThePresetName)
                               content.size(), "MEMO");
     start(SplitSetFolder::installProgram(installedProgram(), floppy, "MEMO復元"));
 
-    for (const char* title : {"復活フォルダを指定！！", "MEMO.1", "ディスク挿入", "ディスク挿入", "復元情報"})
+    for (const char *title : {"復活フォルダを指定！！", "MEMO.1", "ディスク挿入", "ディスク挿入", "復元情報"})
         answer(title);
     EXPECT_EQ(exitCode(), 0);
     EXPECT_EQ(SplitSetFolder::list(target), std::vector<std::string>{"MEMO.TXT"});

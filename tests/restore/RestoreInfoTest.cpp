@@ -4,13 +4,14 @@
 
 #include <sstream>
 
-namespace {
+namespace
+{
 
 TEST(RestoreInfoPath, ReplacesExeOrAppendsIni)
 {
     const struct {
-        const char* program;
-        const char* info;
+        const char *program;
+        const char *info;
     } cases[] = {
         {"/media/floppy/MEMO復元", "/media/floppy/MEMO復元.ini"},
         {"/media/floppy/MEMO復元.exe", "/media/floppy/MEMO復元.ini"},
@@ -19,25 +20,25 @@ TEST(RestoreInfoPath, ReplacesExeOrAppendsIni)
         {"/opt/zuno/MENDO.OBJ", "/opt/zuno/MENDO.OBJ.ini"},
         {"/a.exe/MEMO", "/a.exe/MEMO.ini"},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(restoreInfoPath(c.program), c.info) << c.program;
 }
 
 struct ParseCase {
-    const char* name;
-    const char* text;
+    const char *name;
+    const char *text;
     bool usable;
-    const char* offeredName;
+    const char *offeredName;
     int count;
     std::uint64_t size;
-    const char* base;
+    const char *base;
 };
 
 TEST(RestoreInfoParse, ReadsLinesOneTwoThreeAndSix)
 {
     const ParseCase cases[] = {
-        {"crlf lines as written by the split", "MEMO.TXT\r\n 3 \r\n2600000\r\n 32\r\n1997/05/23 14:27:26\r\nMEMO\r\n", true,
-         "MEMO.TXT", 3, 2600000, "MEMO"},
+        {"crlf lines as written by the split", "MEMO.TXT\r\n 3 \r\n2600000\r\n 32\r\n1997/05/23 14:27:26\r\nMEMO\r\n",
+         true, "MEMO.TXT", 3, 2600000, "MEMO"},
         {"bare lf lines", "日本語.txt\n 1 \n0\n 32\n2024/01/02 03:04:05\n日本語\n", true, "日本語.txt", 1, 0, "日本語"},
         {"last line without line end keeps its last character", "A.B\r\n 2 \r\n10\r\n 32\r\nx\r\nAB", true, "A.B", 2,
          10, "AB"},
@@ -52,7 +53,7 @@ TEST(RestoreInfoParse, ReadsLinesOneTwoThreeAndSix)
         {"empty piece base", "MEMO.TXT\r\n 3 \r\n100\r\n 32\r\nx\r\n\r\n", false, "", 0, 0, ""},
         {"piece base in another folder", "MEMO.TXT\r\n 3 \r\n100\r\n 32\r\nx\r\n../etc/MEMO\r\n", false, "", 0, 0, ""},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         std::istringstream in(c.text);
         const auto info = parseRestoreInfo(in);

@@ -11,7 +11,7 @@
 
 SplitSetFolder::SplitSetFolder()
 {
-    const char* tmp = std::getenv("TMPDIR");
+    const char *tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zuno-restore-XXXXXX";
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
@@ -21,11 +21,11 @@ SplitSetFolder::SplitSetFolder()
 SplitSetFolder::~SplitSetFolder()
 {
     ::nftw(
-        m_root.c_str(), [](const char* p, const struct stat*, int, struct FTW*) { return ::remove(p); }, 16,
+        m_root.c_str(), [](const char *p, const struct stat *, int, struct FTW *) { return ::remove(p); }, 16,
         FTW_DEPTH | FTW_PHYS);
 }
 
-std::string SplitSetFolder::makeFolder(const std::string& relative) const
+std::string SplitSetFolder::makeFolder(const std::string &relative) const
 {
     const std::string folder = path(relative);
     ::mkdir(folder.c_str(), 0755);
@@ -36,15 +36,15 @@ std::string SplitSetFolder::content(std::size_t size, unsigned seed)
 {
     std::string bytes(size, '\0');
     unsigned state = seed * 2654435761u + 1;
-    for (auto& b : bytes) {
+    for (auto &b : bytes) {
         state = state * 1103515245u + 12345u;
         b = static_cast<char>(state >> 16);
     }
     return bytes;
 }
 
-std::vector<std::size_t> SplitSetFolder::writePieces(const std::string& folder, const std::string& base,
-                                                     const std::string& content, std::size_t pieceSize)
+std::vector<std::size_t> SplitSetFolder::writePieces(const std::string &folder, const std::string &base,
+                                                     const std::string &content, std::size_t pieceSize)
 {
     std::vector<std::size_t> sizes;
     const std::size_t count = content.size() / pieceSize + 1;
@@ -57,15 +57,15 @@ std::vector<std::size_t> SplitSetFolder::writePieces(const std::string& folder, 
     return sizes;
 }
 
-void SplitSetFolder::writeInfo(const std::string& infoPath, const std::string& sourceName, long long count,
-                               unsigned long long size, const std::string& base)
+void SplitSetFolder::writeInfo(const std::string &infoPath, const std::string &sourceName, long long count,
+                               unsigned long long size, const std::string &base)
 {
-    writeFile(infoPath, sourceName + "\r\n " + std::to_string(count) + " \r\n" + std::to_string(size) + "\r\n 32\r\n"
-                  + "2026/12/12 10:20:30\r\n" + base + "\r\n");
+    writeFile(infoPath, sourceName + "\r\n " + std::to_string(count) + " \r\n" + std::to_string(size) + "\r\n 32\r\n" +
+                            "2026/12/12 10:20:30\r\n" + base + "\r\n");
 }
 
-std::string SplitSetFolder::installProgram(const std::string& program, const std::string& folder,
-                                           const std::string& name)
+std::string SplitSetFolder::installProgram(const std::string &program, const std::string &folder,
+                                           const std::string &name)
 {
     const std::string target = folder + "/" + name;
     writeFile(target, readFile(program));
@@ -73,7 +73,7 @@ std::string SplitSetFolder::installProgram(const std::string& program, const std
     return target;
 }
 
-std::string SplitSetFolder::readFile(const std::string& path)
+std::string SplitSetFolder::readFile(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -81,7 +81,7 @@ std::string SplitSetFolder::readFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void SplitSetFolder::writeFile(const std::string& path, const std::string& bytes)
+void SplitSetFolder::writeFile(const std::string &path, const std::string &bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -89,17 +89,18 @@ void SplitSetFolder::writeFile(const std::string& path, const std::string& bytes
         throw std::runtime_error("cannot write " + path);
 }
 
-bool SplitSetFolder::exists(const std::string& path)
+bool SplitSetFolder::exists(const std::string &path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-std::vector<std::string> SplitSetFolder::list(const std::string& folder)
+std::vector<std::string> SplitSetFolder::list(const std::string &folder)
 {
     std::vector<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* entry = ::readdir(dir)) {
+    if (DIR *dir = ::opendir(folder.c_str())) {
+        while (const dirent *entry = ::readdir(dir)) {
             const std::string name = entry->d_name;
             if (name != "." && name != "..")
                 names.push_back(name);

@@ -4,19 +4,20 @@
 
 #include <sstream>
 
-namespace {
+namespace
+{
 
 TEST(TerminalBoxes, AnswerWordsOfTheProtocol)
 {
     const struct {
-        const char* line;
+        const char *line;
         int answer;
     } cases[] = {
-        {"", BoxOk}, {"1", BoxOk}, {"ok", BoxOk}, {"OK", BoxOk}, {"y", BoxOk}, {"Y", BoxOk}, {"  ok ", BoxOk},
-        {"2", BoxCancel}, {"c", BoxCancel}, {"cancel", BoxCancel}, {"Cancel", BoxCancel}, {"n", BoxCancel},
-        {"yes please", 0}, {"3", 0}, {"okay", 0},
+        {"", BoxOk},           {"1", BoxOk},     {"ok", BoxOk},     {"OK", BoxOk},    {"y", BoxOk},
+        {"Y", BoxOk},          {"  ok ", BoxOk}, {"2", BoxCancel},  {"c", BoxCancel}, {"cancel", BoxCancel},
+        {"Cancel", BoxCancel}, {"n", BoxCancel}, {"yes please", 0}, {"3", 0},         {"okay", 0},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(TerminalBoxes::answerOf(c.line), c.answer) << '"' << c.line << '"';
 }
 
