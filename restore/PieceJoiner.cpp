@@ -5,6 +5,7 @@
 #include "RestoreTexts.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,12 +33,6 @@ bool writeAll(int fd, const char *data, std::size_t length)
         length -= static_cast<std::size_t>(written);
     }
     return true;
-}
-
-std::string fileNameOf(const std::string &path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace
@@ -80,20 +75,32 @@ bool PieceJoiner::isPieceOfTheSet(const std::string &destination) const
     };
     if (::stat(destination.c_str(), &target) != 0)
         return false;
-    const std::string name = fileNameOf(destination);
+    // Compare with every piece present, not by name: a link under another name is the piece too.
     const std::string prefix = m_info.pieceBase + ".";
-    if (name.compare(0, prefix.size(), prefix) != 0 || name.size() == prefix.size())
-        return false;
-    const std::string number = name.substr(prefix.size());
-    if (number.find_first_not_of("0123456789") != std::string::npos || number.size() > 10)
-        return false;
-    const long long n = std::stoll(number);
-    if (n < 1 || n > m_info.pieceCount || pieceName(static_cast<int>(n)) != name)
-        return false;
     for (const auto &folder : m_searchFolders) {
-        struct stat piece {
-        };
-        if (::stat((folder + "/" + name).c_str(), &piece) == 0 && sameFile(piece, target))
+        DIR *dir = ::opendir(folder.c_str());
+        if (!dir)
+            continue;
+        bool found = false;
+        while (const dirent *entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+                continue;
+            const std::string number = name.substr(prefix.size());
+            if (number.size() > 10 || number.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            const long long n = std::stoll(number);
+            if (n < 1 || n > m_info.pieceCount || pieceName(static_cast<int>(n)) != name)
+                continue;
+            struct stat piece {
+            };
+            if (::stat((folder + "/" + name).c_str(), &piece) == 0 && sameFile(piece, target)) {
+                found = true;
+                break;
+            }
+        }
+        ::closedir(dir);
+        if (found)
             return true;
     }
     return false;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace
 {
@@ -281,14 +282,23 @@ TEST_F(MendoProgramTest, OwnPathComesFromTheSystemWhateverTheCommandLineSays)
 
 TEST_F(MendoProgramTest, DestinationThatIsAPieceOfTheSetIsRefused)
 {
-    const std::string content = SplitSetFolder::content(5000);
+    const std::string content = SplitSetFolder::content(9000);
     makeSet(content, 4000);
-    const std::string piece = floppy + "/MEMO.1";
-    const ChildResult result = run(piece + "\nok\n\n\n");
-    EXPECT_EQ(result.output, saveDialog() +
-                                 "復活フォルダを指定！！\nMEMO.1 は既に存在します．\n上書きしますか？\n[OK/Cancel]\n" +
-                                 "ファイルオープンエラー\n復元用ファイルが開けません．\n[OK]\n" + interruptedBox(""));
-    EXPECT_EQ(SplitSetFolder::readFile(piece), content.substr(0, 4000));
+    ASSERT_EQ(::symlink((floppy + "/MEMO.2").c_str(), (target + "/link.bin").c_str()), 0);
+    const struct {
+        const char *destination;
+        const char *shownName;
+    } cases[] = {{"../floppy/MEMO.1", "MEMO.1"}, {"link.bin", "link.bin"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.destination);
+        const ChildResult result = run(std::string(c.destination) + "\nok\n\n\n");
+        EXPECT_EQ(result.output, saveDialog() + "復活フォルダを指定！！\n" + c.shownName +
+                                     " は既に存在します．\n上書きしますか？\n[OK/Cancel]\n" +
+                                     "ファイルオープンエラー\n復元用ファイルが開けません．\n[OK]\n" +
+                                     interruptedBox(""));
+    }
+    EXPECT_EQ(SplitSetFolder::readFile(floppy + "/MEMO.1"), content.substr(0, 4000));
+    EXPECT_EQ(SplitSetFolder::readFile(floppy + "/MEMO.2"), content.substr(4000, 4000));
 }
 
 // The cases below need the test build of the program, whose free space and memory are set from
