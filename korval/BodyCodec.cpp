@@ -9,9 +9,11 @@
 #include <emmintrin.h>
 #endif
 
-namespace korval {
+namespace korval
+{
 
-namespace {
+namespace
+{
 
 constexpr int64_t kHeader = 50;
 
@@ -88,7 +90,8 @@ void takeEveryOtherBackward(const unsigned char *last, int64_t count, unsigned c
         out[i] = static_cast<unsigned char>(~*(last - 2 * i));
 }
 
-namespace {
+namespace
+{
 
 // One block of the walk, done inside the source's fault guard: only raw pointers here.
 struct EncodeStep {
@@ -179,8 +182,8 @@ EncodeStatus encodeBody(FileHandle &source, int64_t n, FileHandle &target, int64
     return EncodeStatus::Ok;
 }
 
-DecodeResult decodeBody(FileHandle &source, int64_t n, int64_t protectedSize, FileHandle &target,
-                        int64_t blockPairs, SourceAccess access)
+DecodeResult decodeBody(FileHandle &source, int64_t n, int64_t protectedSize, FileHandle &target, int64_t blockPairs,
+                        SourceAccess access)
 {
     DecodeResult result;
     blockPairs = std::max<int64_t>(blockPairs, 1);

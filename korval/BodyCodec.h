@@ -12,7 +12,8 @@
 
 #include <cstdint>
 
-namespace korval {
+namespace korval
+{
 
 class FileHandle;
 
@@ -24,8 +25,8 @@ enum class EncodeStatus { Ok, ReadFailed, WriteFailed };
 
 // Writes the body of the n-byte file source to target at target's current position.
 // Mapped access falls back to reading by itself when the file cannot be mapped.
-EncodeStatus encodeBody(FileHandle &source, int64_t n, FileHandle &target,
-                        int64_t blockPairs = kDefaultBlockPairs, SourceAccess access = SourceAccess::Mapped);
+EncodeStatus encodeBody(FileHandle &source, int64_t n, FileHandle &target, int64_t blockPairs = kDefaultBlockPairs,
+                        SourceAccess access = SourceAccess::Mapped);
 
 struct DecodeResult {
     enum Status { Ok, FrontFailed, BackFailed, WriteFailed } status = Ok;

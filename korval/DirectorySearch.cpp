@@ -6,7 +6,8 @@
 #include <fnmatch.h>
 #include <sys/stat.h>
 
-namespace korval {
+namespace korval
+{
 
 bool wildcardMatches(const std::string &pattern, const std::string &name)
 {
@@ -126,8 +127,7 @@ bool DirectorySearch::loadCurrent()
         return false;
     m_current = FoundEntry();
     m_current.name = name;
-    m_current.attributes =
-        attributesOf(name, S_ISDIR(st.st_mode), S_ISREG(st.st_mode), (st.st_mode & S_IWUSR) != 0);
+    m_current.attributes = attributesOf(name, S_ISDIR(st.st_mode), S_ISREG(st.st_mode), (st.st_mode & S_IWUSR) != 0);
     m_current.size = S_ISDIR(st.st_mode) ? 0 : int64_t(st.st_size);
     m_current.hasWriteTime = true;
     m_current.writeTime = st.st_mtime;

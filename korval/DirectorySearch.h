@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-namespace korval {
+namespace korval
+{
 
-namespace attr {
+namespace attr
+{
 constexpr int32_t kReadOnly = 1;
 constexpr int32_t kHidden = 2;
 constexpr int32_t kSystem = 4;
@@ -43,8 +45,9 @@ bool acceptsFile(const FoundEntry &entry, int32_t mask);
 
 // The search. start() lists the pattern's folder once, in byte order with "." and ".." first, and
 // looks at each entry when it is reached.
-class DirectorySearch {
-public:
+class DirectorySearch
+{
+  public:
     // False when nothing matches (then no search is open).
     bool start(const char *pattern);
     bool isOpen() const { return m_open; }
@@ -54,7 +57,7 @@ public:
     // False when no search was open.
     bool close();
 
-private:
+  private:
     bool loadCurrent();
 
     bool m_open = false;

@@ -14,7 +14,8 @@
 
 using namespace korval;
 
-namespace {
+namespace
+{
 
 void copyName(const std::string &name, char *out)
 {

@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace korval {
+namespace korval
+{
 
-namespace {
+namespace
+{
 // One system call moves at most this much, so huge requests never hit the kernel's 2 GB cap.
 constexpr int64_t kMaxTransfer = int64_t(1) << 30;
-}
+} // namespace
 
 FileHandle &FileHandle::operator=(FileHandle &&other) noexcept
 {

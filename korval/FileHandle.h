@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace korval {
+namespace korval
+{
 
-class FileHandle {
-public:
+class FileHandle
+{
+  public:
     FileHandle() = default;
     explicit FileHandle(int fd) : m_fd(fd) {}
     FileHandle(const FileHandle &) = delete;
@@ -35,7 +37,7 @@ public:
     // Returns the number of bytes stored; fewer than count means the write failed part way.
     int64_t writeFull(const void *buffer, int64_t count);
 
-private:
+  private:
     int m_fd = -1;
 };
 

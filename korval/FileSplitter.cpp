@@ -7,14 +7,17 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace korval {
+namespace korval
+{
 
-namespace split {
+namespace split
+{
 const char kPromptFormat[] = "No%d:ディスクを入れて下さい！！";
 const char kPromptTitle[] = "分　割　中";
 } // namespace split
 
-namespace {
+namespace
+{
 
 // The working buffer: its nominal size (what one read of a piece asks for) and the memory that backs
 // it, which is capped so that a huge piece size does not pin that much memory.

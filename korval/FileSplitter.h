@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <string>
 
-namespace korval {
+namespace korval
+{
 
-namespace split {
+namespace split
+{
 constexpr int32_t kNoBuffer = -1;
 constexpr int32_t kSourceNotOpened = -2;
 constexpr int32_t kFirstPieceNotCreated = -3;
@@ -25,8 +27,8 @@ constexpr int kMaxReadsPerPiece = 11;
 // a larger read is carried out in transfers of this size.
 constexpr int64_t kMaxTransfer = int64_t(8) << 20;
 
-extern const char kPromptFormat[]; // "No%d:ディスクを入れて下さい！！"
-extern const char kPromptTitle[];  // "分　割　中"
+extern const char kPromptFormat[];  // "No%d:ディスクを入れて下さい！！"
+extern const char kPromptTitle[];   // "分　割　中"
 constexpr int32_t kPromptStyle = 1; // OK/Cancel
 } // namespace split
 

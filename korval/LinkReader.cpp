@@ -2,7 +2,8 @@
 
 #include "FileHandle.h"
 
-namespace korval {
+namespace korval
+{
 
 std::string pathAtEnd(const std::string &data)
 {

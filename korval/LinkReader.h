@@ -3,7 +3,8 @@
 
 #include <string>
 
-namespace korval {
+namespace korval
+{
 
 constexpr int kLinkReadSize = 1024;
 

@@ -8,9 +8,11 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-namespace korval {
+namespace korval
+{
 
-namespace {
+namespace
+{
 
 // The one guarded walk of the process (the library is not reentrant). Plain globals, not
 // thread_local: the handler may run on any thread and must touch nothing that allocates.

@@ -7,14 +7,16 @@
 
 #include <cstdint>
 
-namespace korval {
+namespace korval
+{
 
 class FileHandle;
 
 enum class SourceAccess { Mapped, Read };
 
-class MappedSource {
-public:
+class MappedSource
+{
+  public:
     // Maps size bytes of file when access is Mapped and mapping works; otherwise reads blocks of up
     // to maxBlock bytes into two buffers (slots 0 and 1).
     MappedSource(FileHandle &file, int64_t size, int64_t maxBlock, SourceAccess access);
@@ -33,7 +35,7 @@ public:
     // meanwhile, a failing disk) ends the work early and gives false instead of killing the process.
     bool guardedRun(void (*work)(void *), void *context);
 
-private:
+  private:
     FileHandle &m_file;
     int64_t m_size = 0;
     unsigned char *m_mapping = nullptr;

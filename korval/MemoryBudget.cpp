@@ -1,8 +1,10 @@
 #include "MemoryBudget.h"
 
-namespace korval {
+namespace korval
+{
 
-namespace {
+namespace
+{
 int64_t g_allocationLimit = -1;
 }
 
@@ -20,7 +22,8 @@ Buffer tryAllocate(int64_t bytes)
     return Buffer(static_cast<unsigned char *>(std::malloc(size_t(bytes > 0 ? bytes : 1))));
 }
 
-namespace testing {
+namespace testing
+{
 void setAllocationLimit(int64_t bytes)
 {
     g_allocationLimit = bytes;

@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
-namespace korval {
+namespace korval
+{
 
 struct FreeDeleter {
     void operator()(unsigned char *p) const { std::free(p); }
@@ -20,12 +21,14 @@ Buffer tryAllocate(int64_t bytes);
 // True when a request of bytes would be granted by the budget (the allocator may still fail).
 bool budgetAllows(int64_t bytes);
 
-namespace testing {
+namespace testing
+{
 // Requests larger than bytes fail from now on; a negative value lifts the cap.
 void setAllocationLimit(int64_t bytes);
 
-class ScopedAllocationLimit {
-public:
+class ScopedAllocationLimit
+{
+  public:
     explicit ScopedAllocationLimit(int64_t bytes) { setAllocationLimit(bytes); }
     ~ScopedAllocationLimit() { setAllocationLimit(-1); }
     ScopedAllocationLimit(const ScopedAllocationLimit &) = delete;

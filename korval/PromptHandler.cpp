@@ -5,9 +5,11 @@
 #include <string>
 #include <unistd.h>
 
-namespace korval {
+namespace korval
+{
 
-namespace {
+namespace
+{
 
 KorvalPromptHandler g_handler = nullptr;
 
@@ -43,7 +45,9 @@ int32_t prompt(const char *text, const char *title, int32_t style)
 int32_t terminalPrompt(const char *text, const char *title, int32_t style, std::FILE *in, std::FILE *out)
 {
     const int buttons = style & 0x0F;
-    const char *choices = buttons == 4 ? "[Enter/y = Yes, n = No]" : buttons == 1 ? "[Enter = OK, c = Cancel]" : "[Enter = OK]";
+    const char *choices = buttons == 4   ? "[Enter/y = Yes, n = No]"
+                          : buttons == 1 ? "[Enter = OK, c = Cancel]"
+                                         : "[Enter = OK]";
     for (;;) {
         std::fprintf(out, "\n%s\n%s %s: ", title ? title : "", text ? text : "", choices);
         std::fflush(out);

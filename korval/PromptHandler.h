@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace korval {
+namespace korval
+{
 
 constexpr int32_t kAnswerOk = 1;
 constexpr int32_t kAnswerCancel = 2;

@@ -2,9 +2,11 @@
 
 #include <cstring>
 
-namespace korval {
+namespace korval
+{
 
-namespace {
+namespace
+{
 
 // The first width bytes of text, zero-padded.
 void copyField(const char *text, int width, unsigned char *out)

@@ -7,7 +7,8 @@
 #include <optional>
 #include <string>
 
-namespace korval {
+namespace korval
+{
 
 constexpr int kHeaderSize = 50;
 constexpr char kMagic[] = "REVERIRAZERADEVAD";

@@ -7,7 +7,8 @@
 #include <string>
 #include <sys/stat.h>
 
-namespace korval {
+namespace korval
+{
 
 int32_t protectFile(const char *sourcePath, const char *targetPath, const char *extensionText,
                     const char *attributesText, const char *sizeText, const char *password)

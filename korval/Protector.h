@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
-namespace korval {
+namespace korval
+{
 
-namespace protect {
+namespace protect
+{
 constexpr int32_t kOk = 0;
 constexpr int32_t kSourceNotOpened = 1;
 constexpr int32_t kTargetNotCreated = 2;
@@ -14,7 +16,8 @@ constexpr int32_t kHeaderNotWritten = 3;
 constexpr int32_t kBodyFailed = 4;
 } // namespace protect
 
-namespace restore {
+namespace restore
+{
 constexpr int32_t kOk = 0;
 constexpr int32_t kProtectedNotOpened = 1;
 constexpr int32_t kRestoredNotCreated = 2;

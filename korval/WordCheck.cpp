@@ -7,7 +7,8 @@
 #include <cstring>
 #include <string_view>
 
-namespace korval {
+namespace korval
+{
 
 void upperCaseAscii(unsigned char *buffer, int64_t count)
 {

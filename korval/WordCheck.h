@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
-namespace korval {
+namespace korval
+{
 
-namespace word {
+namespace word
+{
 constexpr int32_t kFound = 1;
 constexpr int32_t kNotFound = 0;
 constexpr int32_t kNotOpened = -1;

@@ -9,15 +9,15 @@
 #include <string>
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 
 int32_t answerOk(const char *, const char *, int32_t)
 {
     return 1;
 }
 
-template <typename F>
-F load(void *library, const char *name)
+template <typename F> F load(void *library, const char *name)
 {
     void *symbol = dlsym(library, name);
     if (!symbol) {
@@ -49,8 +49,8 @@ int main(int argc, char **argv)
             return 2;
         const std::string size = " " + std::to_string(static_cast<long long>(st.st_size));
         const char *dot = std::strrchr(argv[3], '.');
-        result = load<decltype(&AngoGo)>(library, "AngoGo")(argv[3], argv[4], dot ? dot + 1 : "", " 32",
-                                                            size.c_str(), "bench");
+        result = load<decltype(&AngoGo)>(library, "AngoGo")(argv[3], argv[4], dot ? dot + 1 : "", " 32", size.c_str(),
+                                                            "bench");
     } else if (operation == "unango" && argc == 4) {
         result = load<decltype(&UnAngoGo)>(library, "UnAngoGo")(argv[3], "bench");
     } else if (operation == "split" && argc == 6) {

@@ -7,7 +7,8 @@
 using namespace korval;
 using namespace korvaltest;
 
-namespace {
+namespace
+{
 
 // The walk exactly as defined: pairs (front, back), front written while 2k <= n, back while 2k < n,
 // pair 0 = (~b[0], ~b[0]); an empty file gives 0xFF.
@@ -32,8 +33,9 @@ Bytes referenceBody(const Bytes &b)
     return body;
 }
 
-class KorvalBodyCodecTest : public TempFolderTest {
-protected:
+class KorvalBodyCodecTest : public TempFolderTest
+{
+  protected:
     Bytes encode(const Bytes &plain, int64_t blockPairs, SourceAccess access)
     {
         writeBytes(path("plain"), plain);

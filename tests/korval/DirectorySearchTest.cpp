@@ -10,10 +10,12 @@
 
 using namespace korvaltest;
 
-namespace {
+namespace
+{
 
-class KorvalDirectorySearchTest : public TempFolderTest {
-protected:
+class KorvalDirectorySearchTest : public TempFolderTest
+{
+  protected:
     void SetUp() override
     {
         TempFolderTest::SetUp();
@@ -139,8 +141,9 @@ TEST_F(KorvalDirectorySearchTest, PatternsMatchLikeTheFileSearch)
     EXPECT_EQ((Found{{"a.txt", 5}}), relative);
 }
 
-class KorvalDateTextTest : public KorvalDirectorySearchTest {
-protected:
+class KorvalDateTextTest : public KorvalDirectorySearchTest
+{
+  protected:
     void SetUp() override
     {
         KorvalDirectorySearchTest::SetUp();

@@ -13,7 +13,8 @@
 
 using namespace korvaltest;
 
-namespace {
+namespace
+{
 
 struct PromptRecord {
     std::string text;
@@ -39,8 +40,9 @@ int32_t scriptedPrompt(const char *text, const char *title, int32_t style)
     return index < g_person->answers.size() ? g_person->answers[index] : 1;
 }
 
-class KorvalFileSplitterTest : public TempFolderTest {
-protected:
+class KorvalFileSplitterTest : public TempFolderTest
+{
+  protected:
     void SetUp() override
     {
         TempFolderTest::SetUp();
@@ -234,8 +236,8 @@ TEST(KorvalTerminalPrompt, AnswersFromTheTerminalLines)
         const char *input;
         int32_t style;
         int32_t answer;
-    } cases[] = {{"\n", 1, 1}, {"ok\n", 1, 1}, {"c\n", 1, 2}, {"Cancel\n", 1, 2}, {"", 1, 2},
-                 {"what\nc\n", 1, 2}, {"y\n", 4, 6}, {"n\n", 4, 7}, {"", 4, 7}, {"\n", 0, 1}};
+    } cases[] = {{"\n", 1, 1},        {"ok\n", 1, 1}, {"c\n", 1, 2}, {"Cancel\n", 1, 2}, {"", 1, 2},
+                 {"what\nc\n", 1, 2}, {"y\n", 4, 6},  {"n\n", 4, 7}, {"", 4, 7},         {"\n", 0, 1}};
     for (const auto &c : cases) {
         std::FILE *in = std::tmpfile();
         std::fputs(c.input, in);

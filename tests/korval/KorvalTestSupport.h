@@ -15,7 +15,8 @@
 #include <unistd.h>
 #include <vector>
 
-namespace korvaltest {
+namespace korvaltest
+{
 
 using Bytes = std::vector<unsigned char>;
 
@@ -78,8 +79,9 @@ inline std::vector<std::string> folderNames(const std::string &folder)
     return names;
 }
 
-class TempFolderTest : public ::testing::Test {
-protected:
+class TempFolderTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         char pattern[] = "/tmp/korval-test-XXXXXX";

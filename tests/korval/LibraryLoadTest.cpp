@@ -9,7 +9,8 @@
 
 using namespace korvaltest;
 
-namespace {
+namespace
+{
 
 std::string libraryPath()
 {
@@ -17,9 +18,17 @@ std::string libraryPath()
     return std::string(folder ? folder : ".") + "/libkorval.so";
 }
 
-const std::set<std::string> kInterface = {"AngoGo",     "UnAngoGo",  "FileSeparateGo",      "DirFind",
-                                          "DirFindN",   "DirFindKill", "FileFind",           "FileFindN",
-                                          "GetLinkFileFullPath", "IncludeWordCheck", "KorvalSetPromptHandler"};
+const std::set<std::string> kInterface = {"AngoGo",
+                                          "UnAngoGo",
+                                          "FileSeparateGo",
+                                          "DirFind",
+                                          "DirFindN",
+                                          "DirFindKill",
+                                          "FileFind",
+                                          "FileFindN",
+                                          "GetLinkFileFullPath",
+                                          "IncludeWordCheck",
+                                          "KorvalSetPromptHandler"};
 
 int g_prompts = 0;
 int32_t answerOk(const char *, const char *, int32_t)
@@ -28,8 +37,9 @@ int32_t answerOk(const char *, const char *, int32_t)
     return 1;
 }
 
-class KorvalLibraryLoadTest : public TempFolderTest {
-protected:
+class KorvalLibraryLoadTest : public TempFolderTest
+{
+  protected:
     void SetUp() override
     {
         TempFolderTest::SetUp();
@@ -43,8 +53,7 @@ protected:
         TempFolderTest::TearDown();
     }
 
-    template <typename F>
-    F function(const char *name)
+    template <typename F> F function(const char *name)
     {
         void *symbol = ::dlsym(m_library, name);
         EXPECT_NE(nullptr, symbol) << name;

@@ -7,10 +7,12 @@
 
 using namespace korvaltest;
 
-namespace {
+namespace
+{
 
-class KorvalLinkAndWordTest : public TempFolderTest {
-protected:
+class KorvalLinkAndWordTest : public TempFolderTest
+{
+  protected:
     void SetUp() override
     {
         TempFolderTest::SetUp();

@@ -8,7 +8,8 @@
 
 using namespace korval;
 
-namespace {
+namespace
+{
 
 TEST(KorvalProtectedHeader, EmptyFieldsGiveTheFillBytes)
 {
@@ -27,13 +28,56 @@ TEST(KorvalProtectedHeader, EmptyFieldsGiveTheFillBytes)
 TEST(KorvalProtectedHeader, FieldsAreScrambledByteForByte)
 {
     const HeaderBytes header = encodeHeader("TXT", " 32", " 3", "pass");
-    const unsigned char expected[50] = {
-        0, 0, 'R', 'E', 'V', 'E', 'R', 'I', 'R', 'A', 'Z', 'E', 'R', 'A', 'D', 'E', 'V', 'A', 'D', 0,
-        'T', 'X', 'T', 0,
-        67, 105, 103, 0,                       // " 32": 2c + 3
-        68, 106, 4, 4, 4, 4, 4, 4, 4, 4, 0,    // " 3": 2c + 4, then the fill
-        'p' + 2, 'a' + 78, ('s' + 156) % 256, ('s' + 236) % 256, 62, 146, 232, 64, 154,
-        0, 0};
+    const unsigned char expected[50] = {0,
+                                        0,
+                                        'R',
+                                        'E',
+                                        'V',
+                                        'E',
+                                        'R',
+                                        'I',
+                                        'R',
+                                        'A',
+                                        'Z',
+                                        'E',
+                                        'R',
+                                        'A',
+                                        'D',
+                                        'E',
+                                        'V',
+                                        'A',
+                                        'D',
+                                        0,
+                                        'T',
+                                        'X',
+                                        'T',
+                                        0,
+                                        67,
+                                        105,
+                                        103,
+                                        0, // " 32": 2c + 3
+                                        68,
+                                        106,
+                                        4,
+                                        4,
+                                        4,
+                                        4,
+                                        4,
+                                        4,
+                                        4,
+                                        4,
+                                        0, // " 3": 2c + 4, then the fill
+                                        'p' + 2,
+                                        'a' + 78,
+                                        ('s' + 156) % 256,
+                                        ('s' + 236) % 256,
+                                        62,
+                                        146,
+                                        232,
+                                        64,
+                                        154,
+                                        0,
+                                        0};
     EXPECT_EQ(0, std::memcmp(header.data(), expected, 50));
 }
 
@@ -65,8 +109,10 @@ TEST(KorvalProtectedHeader, LeadingNumberReadsTheUsualWay)
     const struct {
         const char *text;
         int64_t value;
-    } cases[] = {{" 32", 32}, {"-5", -5}, {"  12abc", 12}, {"", 0}, {"abc", 0}, {" 999999999", 999999999},
-                 {"+7", 7}, {"9999999999", 9999999999LL}};
+    } cases[] = {{" 32", 32},     {"-5", -5},
+                 {"  12abc", 12}, {"", 0},
+                 {"abc", 0},      {" 999999999", 999999999},
+                 {"+7", 7},       {"9999999999", 9999999999LL}};
     for (const auto &c : cases)
         EXPECT_EQ(c.value, leadingNumber(c.text)) << c.text;
 }
@@ -77,9 +123,10 @@ TEST(KorvalProtectedHeader, PasswordMustMatchInLengthAndBytes)
         const char *stored;
         const char *given;
         bool matches;
-    } cases[] = {{"secret", "secret", true}, {"secret", "Secret", false}, {"secret", "secre", false},
-                 {"secret", "secrets", false}, {"ecr", "secret", false}, {"", "", true}, {"", "x", false},
-                 {"x", "", false}};
+    } cases[] = {{"secret", "secret", true}, {"secret", "Secret", false},
+                 {"secret", "secre", false}, {"secret", "secrets", false},
+                 {"ecr", "secret", false},   {"", "", true},
+                 {"", "x", false},           {"x", "", false}};
     for (const auto &c : cases)
         EXPECT_EQ(c.matches, passwordMatches(c.stored, c.given)) << c.stored << " / " << c.given;
 }

@@ -10,15 +10,17 @@
 
 using namespace korvaltest;
 
-namespace {
+namespace
+{
 
 std::string sizeText(size_t n)
 {
     return " " + std::to_string(n);
 }
 
-class KorvalProtectorTest : public TempFolderTest {
-protected:
+class KorvalProtectorTest : public TempFolderTest
+{
+  protected:
     void SetUp() override
     {
         TempFolderTest::SetUp();
@@ -31,12 +33,12 @@ protected:
     }
 
     // Protects plain (written to the folder as name) as protectedName with the format's usual texts.
-    int protect(const std::string &name, const Bytes &plain, const std::string &protectedName,
-                const char *extension, const char *password)
+    int protect(const std::string &name, const Bytes &plain, const std::string &protectedName, const char *extension,
+                const char *password)
     {
         writeBytes(path(name), plain);
-        return AngoGo(path(name).c_str(), path(protectedName).c_str(), extension, " 32",
-                      sizeText(plain.size()).c_str(), password);
+        return AngoGo(path(name).c_str(), path(protectedName).c_str(), extension, " 32", sizeText(plain.size()).c_str(),
+                      password);
     }
 
     static Bytes body(const Bytes &protectedFile) { return Bytes(protectedFile.begin() + 50, protectedFile.end()); }
@@ -86,8 +88,8 @@ TEST_F(KorvalProtectorTest, EverySizeUpTo600RoundTrips)
     for (size_t n = 0; n <= 600; ++n) {
         const Bytes plain = randomBytes(n, unsigned(n));
         writeBytes(path("plain/f.bin"), plain);
-        ASSERT_EQ(0, AngoGo(path("plain/f.bin").c_str(), path("safe/f.ZPF").c_str(), "bin", " 32",
-                            sizeText(n).c_str(), "key"))
+        ASSERT_EQ(0, AngoGo(path("plain/f.bin").c_str(), path("safe/f.ZPF").c_str(), "bin", " 32", sizeText(n).c_str(),
+                            "key"))
             << n;
         ASSERT_EQ(n + 51, readBytes(path("safe/f.ZPF")).size()) << n;
         ASSERT_EQ(0, UnAngoGo(path("safe/f.ZPF").c_str(), "key")) << n;
@@ -124,9 +126,7 @@ TEST_F(KorvalProtectorTest, PasswordRules)
         {"123456789", "123456789", 0},   // 9 bytes are kept whole
         {"1234567890", "1234567890", 7}, // 10 bytes are stored cut to 9: never matched
         {"secret", "secreT", 7},         // right length, wrong bytes
-        {"secret", "secre", 7},
-        {"", "", 0},
-        {"", "a", 7},
+        {"secret", "secre", 7},          {"", "", 0}, {"", "a", 7},
     };
     for (const auto &c : cases) {
         ASSERT_EQ(0, protect("memo.TXT", {'h', 'i'}, "memo.ZPF", "TXT", c.stored));
@@ -255,8 +255,9 @@ TEST_F(KorvalProtectorTest, SourceTooLargeForTheSizeFieldIsRefusedBeforeWriting)
 }
 
 // Writes beyond limit bytes fail (a full disk, as far as the library can tell).
-class FileSizeLimit {
-public:
+class FileSizeLimit
+{
+  public:
     explicit FileSizeLimit(rlim_t limit)
     {
         m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -271,7 +272,7 @@ public:
         std::signal(SIGXFSZ, m_oldHandler);
     }
 
-private:
+  private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };
