@@ -2,6 +2,7 @@
 
 #include "common/ValueText.h"
 #include "launcher/LauncherPictures.h"
+#include "launcher/RancherMenus.h"
 #include "launcher/frmSplash.h"
 
 #include <QCloseEvent>
@@ -101,6 +102,9 @@ RancherForm::RancherForm(Platform &platform, QString programFolder, QWidget *par
     Picture1->setGeometry(0, 0, m_model.Columns * CellSize + 4, m_model.Rows * CellSize + 4);
     setWindowSizeTwips((Picture1->width() + FrameWidth) * TwipsPerPixelX,
                        (Picture1->height() + FrameHeight) * TwipsPerPixelY);
+
+    // The main popup menu's commands, the extension program at start-up and the options window.
+    RancherMenus::install(*this);
 }
 
 RancherForm::~RancherForm()

@@ -7,3 +7,9 @@ add_library(zuno_launcher_menus STATIC
     ${CMAKE_CURRENT_LIST_DIR}/Form8.cpp
 )
 target_link_libraries(zuno_launcher_menus PUBLIC zuno_launcher_core zuno_platform Qt6::Widgets)
+
+# The launcher window fills its main menu and runs the options window through RancherMenus.
+if(TARGET zuno_launcher_gui)
+    target_sources(zuno_launcher_gui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RancherMenus.cpp)
+    target_link_libraries(zuno_launcher_gui PUBLIC zuno_launcher_menus)
+endif()

@@ -144,8 +144,9 @@ TEST_P(LauncherMenusOrder, StartsAndMessagesComeInOrder)
     LauncherMenus m = menus();
     c.kinou ? m.mnuZunoKinou_Click() : m.mnuZunoCall_Click();
     EXPECT_EQ(m_platform.log, c.expected);
-    if (std::find(c.expected.begin(), c.expected.end(), QStringLiteral("start zunoex")) != c.expected.end())
+    if (std::find(c.expected.begin(), c.expected.end(), QStringLiteral("start zunoex")) != c.expected.end()) {
         EXPECT_EQ(standInRun(folder()).value(1), Token);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,3 +14,10 @@ zuno_add_test(launcher_options_tests
     LIBS zuno_launcher_menus zuno_platform_fake
     LABELS gui
     GUI)
+
+# The launcher window with its main menu and options window.
+zuno_add_test(launcher_window_menus_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/RancherMenusTest.cpp
+    LIBS zuno_launcher_gui zuno_platform_fake
+    LABELS gui
+    GUI)
