@@ -16,11 +16,13 @@
 
 #include <cmath>
 
-namespace zuno {
+namespace zuno
+{
 
 const QString Form8::BadDelayMessage = QStringLiteral("縮小するまでの秒数は 0 から 65 までの整数で入力して下さい");
 
-namespace {
+namespace
+{
 // Client area and button size as designed, in twips.
 constexpr int ClientWidthTwips = 7050;
 constexpr int ClientHeightTwips = 3885;

@@ -16,7 +16,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zuno {
+namespace zuno
+{
 
 class LauncherModel;
 class Platform;
@@ -25,7 +26,7 @@ class Form8 : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     // `reloadLauncherWindow` runs when the user confirms, after the model holds the new values.
     // `owner` is the launcher window; the options window first opens just below and right of it.
     Form8(Platform &platform, LauncherModel &model, std::function<void()> reloadLauncherWindow,
@@ -65,7 +66,7 @@ public:
     // The message shown when the delay box does not hold a whole number of seconds.
     static const QString BadDelayMessage;
 
-private:
+  private:
     void buildControls();
     void showShrinkControls(bool visible);
 

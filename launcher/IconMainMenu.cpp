@@ -5,7 +5,8 @@
 #include <QAction>
 #include <QMenu>
 
-namespace zuno {
+namespace zuno
+{
 
 void fillIconMainMenu(QMenu &menu, LauncherMenus &commands, std::function<void()> mnuEnd_Click)
 {

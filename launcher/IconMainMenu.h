@@ -8,7 +8,8 @@
 
 class QMenu;
 
-namespace zuno {
+namespace zuno
+{
 
 class LauncherMenus;
 

@@ -9,11 +9,13 @@
 
 #include <cmath>
 
-namespace zuno {
+namespace zuno
+{
 
 const QString LauncherMenus::ExtensionToken = QStringLiteral("@MzcyYpbzfi@");
 
-namespace {
+namespace
+{
 const QString ExtensionProgramName = QStringLiteral("zunoex");
 const QString HelpFileName = QStringLiteral("zunorun.html");
 } // namespace
@@ -106,7 +108,8 @@ void LauncherMenus::mnuHelp_Click()
 
 void LauncherMenus::mnuVer_Click()
 {
-    m_platform.messageBox(QStringLiteral("ズノランチ Ver1.30A") + QLatin1Char('\r') + QStringLiteral("拡張機能 Ver1.40A"),
+    m_platform.messageBox(QStringLiteral("ズノランチ Ver1.30A") + QLatin1Char('\r') +
+                              QStringLiteral("拡張機能 Ver1.40A"),
                           MsgStyle::Ok, QStringLiteral("バージョン情報"));
 }
 

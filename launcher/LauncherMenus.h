@@ -12,14 +12,15 @@
 
 #include <functional>
 
-namespace zuno {
+namespace zuno
+{
 
 class LauncherModel;
 class Platform;
 
 class LauncherMenus
 {
-public:
+  public:
     // The token the extension program insists on as the start of its command line.
     static const QString ExtensionToken;
 
@@ -63,7 +64,7 @@ public:
     // holds Explorer; /usr/bin when none is installed.
     static QString desktopToolsFolder();
 
-private:
+  private:
     bool startExtensionProgram();
     bool startFileManager();
     void reportMissingFileManager();

@@ -6,7 +6,8 @@
 
 #include <QMenu>
 
-namespace zuno {
+namespace zuno
+{
 
 RancherMenus::RancherMenus(RancherForm &form)
     : QObject(&form), m_form(form), m_commands(form.platform(), form.model(), form.programFolder(), form.WindowsDir)
@@ -43,7 +44,8 @@ RancherMenus *RancherMenus::of(RancherForm &form)
 
 void RancherMenus::showOptionsWindow(QPoint topLeftTwips)
 {
-    Form8 window(m_form.platform(), m_form.model(), [this] { reloadLauncherWindow(); }, &m_form);
+    Form8 window(
+        m_form.platform(), m_form.model(), [this] { reloadLauncherWindow(); }, &m_form);
     window.moveToTwips(topLeftTwips);
     runOptionsWindow(window);
 }

@@ -12,14 +12,15 @@
 
 #include <functional>
 
-namespace zuno {
+namespace zuno
+{
 
 class Form8;
 class RancherForm;
 
 class RancherMenus : public QObject
 {
-public:
+  public:
     static RancherMenus *install(RancherForm &form);
     // The instance installed on `form`, or nothing.
     static RancherMenus *of(RancherForm &form);
@@ -36,7 +37,7 @@ public:
     // confirmed settings are not replaced by the older ones still on disk.
     void reloadLauncherWindow();
 
-private:
+  private:
     explicit RancherMenus(RancherForm &form);
     void showOptionsWindow(QPoint topLeftTwips);
 

@@ -2,7 +2,8 @@
 
 #include "common/ValueText.h"
 
-namespace zuno {
+namespace zuno
+{
 
 QString shrinkDelaySecondsText(int32_t shrinkDelayMs)
 {

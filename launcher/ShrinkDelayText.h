@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <optional>
 
-namespace zuno {
+namespace zuno
+{
 
 constexpr int32_t MaxShrinkDelayMs = 65000;
 

@@ -17,11 +17,12 @@
 
 using namespace zuno;
 
-namespace {
+namespace
+{
 
 class Form8Test : public ::testing::Test
 {
-protected:
+  protected:
     // A fresh window over the current model; `reloads` counts the reload requests and
     // `modelAtReload` keeps what the model held when the reload was asked for.
     std::unique_ptr<Form8> open()
@@ -86,8 +87,10 @@ TEST_F(Form8Test, EachSettingLoadsIntoItsOwnCheckBox)
         QCheckBox *Form8::*box;
     };
     const Case cases[] = {
-        {&LauncherSettings::AlwaysOnTop, &Form8::Check1},         {&LauncherSettings::StartExWithLauncher, &Form8::Check2},
-        {&LauncherSettings::SoundOn, &Form8::Check3},             {&LauncherSettings::StartExWithExplorer, &Form8::Check4},
+        {&LauncherSettings::AlwaysOnTop, &Form8::Check1},
+        {&LauncherSettings::StartExWithLauncher, &Form8::Check2},
+        {&LauncherSettings::SoundOn, &Form8::Check3},
+        {&LauncherSettings::StartExWithExplorer, &Form8::Check4},
         {&LauncherSettings::StartExplorerWithEx, &Form8::Check5},
     };
     for (const Case &c : cases) {
@@ -135,8 +138,8 @@ TEST_F(Form8Test, DelayTextBecomesMillisecondsCappedAt65000)
         const char *text;
         int32_t expected;
     };
-    const Case cases[] = {{" 20", 20000},   {"65", 65000}, {"99", 65000}, {"0", 0},
-                          {" 7 ", 7000},    {"007", 7000}, {"1", 1000},   {"123456789012345678901234567890", 65000}};
+    const Case cases[] = {{" 20", 20000}, {"65", 65000}, {"99", 65000}, {"0", 0},
+                          {" 7 ", 7000},  {"007", 7000}, {"1", 1000},   {"123456789012345678901234567890", 65000}};
     for (const Case &c : cases) {
         m_model.ShrinkDelay = 20000;
         auto form = open();
@@ -212,10 +215,13 @@ TEST_F(Form8Test, EachControlIsStoredIntoItsOwnSetting)
          }},
         {"Option3", [](Form8 &f) { f.Option3->click(); }, [](LauncherModel &m) { m.SingleClickLaunch = true; }},
         {"Check1", [](Form8 &f) { f.Check1->click(); }, [](LauncherModel &m) { m.settings.AlwaysOnTop = true; }},
-        {"Check2", [](Form8 &f) { f.Check2->click(); }, [](LauncherModel &m) { m.settings.StartExWithLauncher = true; }},
+        {"Check2", [](Form8 &f) { f.Check2->click(); },
+         [](LauncherModel &m) { m.settings.StartExWithLauncher = true; }},
         {"Check3", [](Form8 &f) { f.Check3->click(); }, [](LauncherModel &m) { m.settings.SoundOn = false; }},
-        {"Check4", [](Form8 &f) { f.Check4->click(); }, [](LauncherModel &m) { m.settings.StartExWithExplorer = true; }},
-        {"Check5", [](Form8 &f) { f.Check5->click(); }, [](LauncherModel &m) { m.settings.StartExplorerWithEx = true; }},
+        {"Check4", [](Form8 &f) { f.Check4->click(); },
+         [](LauncherModel &m) { m.settings.StartExWithExplorer = true; }},
+        {"Check5", [](Form8 &f) { f.Check5->click(); },
+         [](LauncherModel &m) { m.settings.StartExplorerWithEx = true; }},
     };
     for (const Case &c : cases) {
         m_model = LauncherModel{};
@@ -253,7 +259,8 @@ TEST_F(Form8Test, OpensBesideItsOwnerAndMovesToTwipPositions)
     m_platform.twipsY = 15;
     QWidget owner;
     owner.move(100, 200);
-    Form8 form(m_platform, m_model, [] {}, &owner);
+    Form8 form(
+        m_platform, m_model, [] {}, &owner);
     EXPECT_EQ(form.pos(), QPoint(140, 240));
     form.moveToTwips(QPoint(6090, 6405));
     EXPECT_EQ(form.pos(), QPoint(406, 427));

@@ -13,7 +13,8 @@
 
 using namespace zuno;
 
-namespace {
+namespace
+{
 
 TEST(IconMainMenuTest, ItemsAndSeparatorsComeInTheirOrder)
 {

@@ -23,7 +23,8 @@
 
 using namespace zuno;
 
-namespace {
+namespace
+{
 
 const QString Token = QStringLiteral("@MzcyYpbzfi@");
 const QString WindowsDir = QStringLiteral("/opt/desktop/bin");
@@ -34,7 +35,7 @@ const QString NoExtension = QStringLiteral("拡張機能が起動できません
 // Keeps one log of starts, hand-overs to the desktop and message boxes so that their order shows.
 class OrderedPlatform : public FakePlatform
 {
-public:
+  public:
     std::vector<QString> log;
 
     bool startProgram(const QString &program, const QStringList &arguments, const QString &dir) override
@@ -92,7 +93,7 @@ QStringList standInRun(const QString &folder)
 
 class LauncherMenusTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
     QString folder() const { return m_folder.path(); }
     LauncherMenus menus() { return LauncherMenus(m_platform, m_model, folder(), WindowsDir); }
@@ -156,16 +157,42 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"CallBothLinksExtensionFirst", true, true, false, true, true, {"start zunoex", "open " + Home}},
         OrderCase{"KinouNoLinkOnlyExtension", true, false, true, true, true, {"start zunoex"}},
         OrderCase{"CallNoLinkOnlyExplorer", false, true, false, true, true, {"open " + Home}},
-        OrderCase{"KinouMissingExtension", false, false, true, false, true,
+        OrderCase{"KinouMissingExtension",
+                  false,
+                  false,
+                  true,
+                  false,
+                  true,
                   {"start zunoex failed", "box 16 " + NoExtensionSystem}},
-        OrderCase{"KinouMissingExtensionAfterExplorer", true, true, true, false, true,
+        OrderCase{"KinouMissingExtensionAfterExplorer",
+                  true,
+                  true,
+                  true,
+                  false,
+                  true,
                   {"open " + Home, "start zunoex failed", "box 16 " + NoExtensionSystem}},
-        OrderCase{"CallMissingExtensionStillOpensExplorer", true, true, false, false, true,
+        OrderCase{"CallMissingExtensionStillOpensExplorer",
+                  true,
+                  true,
+                  false,
+                  false,
+                  true,
                   {"start zunoex failed", "box 16 " + NoExtension, "open " + Home}},
-        OrderCase{"KinouNoExplorerStillStartsExtension", false, true, true, true, false,
+        OrderCase{"KinouNoExplorerStillStartsExtension",
+                  false,
+                  true,
+                  true,
+                  true,
+                  false,
                   {"open " + Home + " failed", "box 16 " + NoExplorer, "start zunoex"}},
-        OrderCase{"CallNoExplorer", false, false, false, true, false, {"open " + Home + " failed", "box 16 " + NoExplorer}},
-        OrderCase{"KinouNothingStarts", true, true, true, false, false,
+        OrderCase{
+            "CallNoExplorer", false, false, false, true, false, {"open " + Home + " failed", "box 16 " + NoExplorer}},
+        OrderCase{"KinouNothingStarts",
+                  true,
+                  true,
+                  true,
+                  false,
+                  false,
                   {"open " + Home + " failed", "box 16 " + NoExplorer, "start zunoex failed",
                    "box 16 " + NoExtensionSystem}}),
     [](const ::testing::TestParamInfo<OrderCase> &info) { return std::string(info.param.name); });
@@ -276,8 +303,10 @@ TEST_F(LauncherMenusTest, StartsTheRealExtensionProgramWithTheToken)
     EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).symLinkTarget(),
               QFileInfo(folder()).canonicalFilePath());
     ::kill(pid.toInt(), SIGKILL);
-    EXPECT_TRUE(waitUntil([&] { return !QFileInfo::exists(QStringLiteral("/proc/%1/exe").arg(pid)) ||
-                                       QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget().isEmpty(); }));
+    EXPECT_TRUE(waitUntil([&] {
+        return !QFileInfo::exists(QStringLiteral("/proc/%1/exe").arg(pid)) ||
+               QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget().isEmpty();
+    }));
 #endif
 }
 

@@ -2,10 +2,10 @@
 // extension program at start-up, the idle timer around the options window, and the options applied
 // by reloading the window (both files written and read back, the extension program started again
 // when its link is on) or left alone by "キャンセル".
+#include "launcher/RancherMenus.h"
 #include "launcher/Form8.h"
 #include "launcher/LauncherFiles.h"
 #include "launcher/RancherForm.h"
-#include "launcher/RancherMenus.h"
 
 #include "LauncherFileFixture.h"
 #include "platform/FakePlatform.h"
@@ -29,13 +29,14 @@
 using namespace zuno;
 using namespace zuno::test;
 
-namespace {
+namespace
+{
 
 const QString Token = QStringLiteral("@MzcyYpbzfi@");
 
 class RancherMenusTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
@@ -54,8 +55,8 @@ protected:
     {
         Header header;
         header.count = QStringLiteral(" 1");
-        writeFile(prgPath(), valueLines(header.lines() + entryLines(QStringLiteral("メモ"), dir.path(),
-                                                                    QStringLiteral("memo"), 1)));
+        writeFile(prgPath(), valueLines(header.lines() +
+                                        entryLines(QStringLiteral("メモ"), dir.path(), QStringLiteral("memo"), 1)));
         writeFile(iniPath(), settings);
     }
 
@@ -184,8 +185,8 @@ TEST_F(RancherMenusTest, ConfirmingReloadsTheWindowThroughBothFiles)
         };
         RancherMenus::of(*form)->commands().mnuOption_Click();
 
-        EXPECT_EQ(readFile(iniPath()), valueLines({" False", "True", linked ? "True" : " False", " False", " False",
-                                                   "True"}));
+        EXPECT_EQ(readFile(iniPath()),
+                  valueLines({" False", "True", linked ? "True" : " False", " False", " False", "True"}));
         const QByteArray prg = readFile(prgPath());
         EXPECT_TRUE(prg.contains("\r\n\" 45000\"\r\n\"True\"\r\n\"メモ\"")) << prg.toStdString();
 
