@@ -1,6 +1,7 @@
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -23,6 +24,12 @@ void QtPlatform::prepareApplication(QApplication &app)
     auto *translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
+
+    // Our texts are Japanese: asking for a Japanese face first spares every label a fallback search.
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
+                      QStringLiteral("VL Gothic"), font.family()});
+    QApplication::setFont(font);
 
     // Without a desktop session Qt knows no icon theme; the installed Adwaita/hicolor themes serve.
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))

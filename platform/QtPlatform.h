@@ -4,14 +4,12 @@
 
 #include "platform/Platform.h"
 
-#include <QHash>
 #include <QObject>
 
 #include <memory>
 
 class QLockFile;
 class QApplication;
-class QSoundEffect;
 
 namespace zuno {
 
@@ -45,7 +43,6 @@ public:
 private:
     QString m_programTitle;
     std::unique_ptr<QLockFile> m_instanceLock;
-    QHash<QString, QSoundEffect *> m_sounds;
 };
 
 } // namespace zuno

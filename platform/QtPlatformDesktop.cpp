@@ -7,7 +7,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSoundEffect>
+#include <QCoreApplication>
+#include <QLibrary>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -17,13 +18,15 @@ void QtPlatform::playSound(const QString &wavPath)
 {
     if (!QFileInfo::exists(wavPath))
         return;
-    QSoundEffect *effect = m_sounds.value(wavPath);
-    if (!effect) {
-        effect = new QSoundEffect();
-        effect->setSource(QUrl::fromLocalFile(wavPath));
-        m_sounds.insert(wavPath, effect);
-    }
-    effect->play();
+    // The player lives in a module beside the program; without it (or without a sound device) the
+    // programs are silent, never in error.
+    using PlayFunction = void (*)(const char *);
+    static PlayFunction play = [] {
+        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/libzuno_sound.so"));
+        return reinterpret_cast<PlayFunction>(module.resolve("zunoPlaySound"));
+    }();
+    if (play)
+        play(wavPath.toUtf8().constData());
 }
 
 bool QtPlatform::startProgram(const QString &program, const QStringList &arguments, const QString &workingDirectory)
@@ -52,29 +55,42 @@ static QIcon iconByName(const QString &name)
     return QIcon::fromTheme(name);
 }
 
-// The Icon of the installed desktop entry whose Exec starts the given executable.
-static QIcon iconOfInstalledEntryFor(const QString &executablePath)
+// Icon names of the installed desktop entries, by the program their Exec line starts (its full
+// path and its bare name). Read once: a desktop has hundreds of entries and a panel many programs.
+static const QHash<QString, QString> &installedProgramIcons()
 {
-    const QString fileName = QFileInfo(executablePath).fileName();
-    const QStringList dirs = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
-    for (const QString &dir : dirs) {
-        QDirIterator it(dir, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const std::optional<DesktopEntry> entry = DesktopEntry::load(it.next());
-            if (!entry)
-                continue;
-            const QStringList command = entry->commandLine();
-            if (command.isEmpty())
-                continue;
-            const QString program = command.first();
-            if (program == executablePath || QFileInfo(program).fileName() == fileName) {
-                const QIcon icon = iconByName(entry->icon());
-                if (!icon.isNull())
-                    return icon;
+    static const QHash<QString, QString> icons = [] {
+        QHash<QString, QString> byProgram;
+        const QStringList dirs = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+        for (const QString &dir : dirs) {
+            QDirIterator it(dir, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const std::optional<DesktopEntry> entry = DesktopEntry::load(it.next());
+                if (!entry || entry->icon().isEmpty())
+                    continue;
+                const QStringList command = entry->commandLine();
+                if (command.isEmpty())
+                    continue;
+                // The first entry found wins, as the user's own entries come first.
+                if (!byProgram.contains(command.first()))
+                    byProgram.insert(command.first(), entry->icon());
+                const QString bareName = QFileInfo(command.first()).fileName();
+                if (!byProgram.contains(bareName))
+                    byProgram.insert(bareName, entry->icon());
             }
         }
-    }
-    return QIcon();
+        return byProgram;
+    }();
+    return icons;
+}
+
+static QIcon iconOfInstalledEntryFor(const QString &executablePath)
+{
+    const QHash<QString, QString> &icons = installedProgramIcons();
+    QString name = icons.value(executablePath);
+    if (name.isEmpty())
+        name = icons.value(QFileInfo(executablePath).fileName());
+    return iconByName(name);
 }
 
 QIcon QtPlatform::fileIcon(const QString &path)
