@@ -1,6 +1,7 @@
 #include "launcher/EntryEditing.h"
 
-namespace zuno {
+namespace zuno
+{
 
 void EntryEditing::registerAt(int target, const QString &title, const QString &startFile, const QString &folder)
 {

@@ -6,11 +6,12 @@
 
 #include "launcher/LauncherModel.h"
 
-namespace zuno {
+namespace zuno
+{
 
 class EntryEditing
 {
-public:
+  public:
     explicit EntryEditing(LauncherModel &model) : m_model(model) {}
 
     // Stores a new entry at position `target`, appending blanks up to it when it lies beyond the
@@ -35,7 +36,7 @@ public:
     // The folder text as it is stored: without one trailing "/".
     static QString folderWithoutTrailingSlash(const QString &folderText);
 
-private:
+  private:
     LauncherModel &m_model;
 };
 

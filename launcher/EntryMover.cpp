@@ -2,7 +2,8 @@
 
 #include <utility>
 
-namespace zuno {
+namespace zuno
+{
 
 void EntryMover::appendBlanksUpTo(int target)
 {

@@ -5,13 +5,14 @@
 
 #include "launcher/LauncherModel.h"
 
-namespace zuno {
+namespace zuno
+{
 
 enum class MoveKind { Exchange, Insert };
 
 class EntryMover
 {
-public:
+  public:
     explicit EntryMover(LauncherModel &model) : m_model(model) {}
 
     // Moves entry `source` to position `target` (both 1-based). Only the title, the startup file
@@ -26,7 +27,7 @@ public:
     // Makes sure entry `target` exists, appending blanks numbered by their positions.
     void appendBlanksUpTo(int target);
 
-private:
+  private:
     void exchange(int source, int target);
     void insertFromAfter(int source, int target);
     void insertFromBefore(int source, int target);

@@ -6,20 +6,24 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace zuno {
+namespace zuno
+{
 
-namespace {
+namespace
+{
 
 const QChar CR(13);
 
 QString folderMissingText()
 {
-    return QStringLiteral("このファイルは存在しません") + CR + QStringLiteral("ディスクから削除されたか，移動しています！？");
+    return QStringLiteral("このファイルは存在しません") + CR +
+           QStringLiteral("ディスクから削除されたか，移動しています！？");
 }
 
 QString startFailedText()
 {
-    return QStringLiteral("アプリケーションを実行できません") + CR + QStringLiteral("ファイル管理プログラムから実行してみて下さい");
+    return QStringLiteral("アプリケーションを実行できません") + CR +
+           QStringLiteral("ファイル管理プログラムから実行してみて下さい");
 }
 
 } // namespace

@@ -10,7 +10,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace zuno {
+namespace zuno
+{
 
 class Platform;
 
@@ -24,7 +25,7 @@ enum class StartOutcome {
 
 class EntryStarter
 {
-public:
+  public:
     // The program folder holds kinou.wav and zunoex and is made current again after each start.
     EntryStarter(Platform &platform, QString programFolder);
 
@@ -52,7 +53,7 @@ public:
 
     const QString &programFolder() const { return m_programFolder; }
 
-private:
+  private:
     bool startCommand(const QStringList &command, const QString &folder);
     void backToProgramFolder();
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace zuno::PanelHitTest {
+namespace zuno::PanelHitTest
+{
 
 int cellAt(int x, int y, int columns, int rows)
 {

@@ -5,9 +5,11 @@
 
 #include <QPoint>
 
-namespace zuno {
+namespace zuno
+{
 
-namespace PanelHitTest {
+namespace PanelHitTest
+{
 
 constexpr int CellSize = 40;
 constexpr int IconSize = 32;

@@ -4,7 +4,8 @@
 
 #include <QFileInfo>
 
-namespace zuno {
+namespace zuno
+{
 
 bool isProgramFile(const QString &path)
 {

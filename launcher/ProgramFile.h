@@ -5,7 +5,8 @@
 
 #include <QString>
 
-namespace zuno {
+namespace zuno
+{
 
 bool isProgramFile(const QString &path);
 

@@ -12,9 +12,11 @@
 
 #include <cmath>
 
-namespace zuno {
+namespace zuno
+{
 
-namespace {
+namespace
+{
 // Window and control geometry in twips; controls are placed relative to the frame.
 constexpr int ClientWidth = 6165;
 constexpr int ClientHeight = 2310;
@@ -23,8 +25,8 @@ const QRect FrameRect(72, 72, 6012, 2184);
 
 QString RancherDialog::unstorableMessage()
 {
-    return QStringLiteral("タイトル名，起動ファイル，ｱﾌﾟﾘｹｰｼｮﾝﾊﾟｽには") + QChar(13)
-           + QStringLiteral("ダブルクォーテーション(\")と改行は使えません");
+    return QStringLiteral("タイトル名，起動ファイル，ｱﾌﾟﾘｹｰｼｮﾝﾊﾟｽには") + QChar(13) +
+           QStringLiteral("ダブルクォーテーション(\")と改行は使えません");
 }
 
 RancherDialog::RancherDialog(Platform &platform, QWidget *parent)
@@ -35,8 +37,8 @@ RancherDialog::RancherDialog(Platform &platform, QWidget *parent)
     setFixedSize(twipsToPixelsX(ClientWidth), twipsToPixelsY(ClientHeight));
 
     Frame2 = new QGroupBox(QStringLiteral("　　タイトル名　,　分類　入力　　"), this);
-    Frame2->setGeometry(twipsToPixelsX(FrameRect.x()), twipsToPixelsY(FrameRect.y()),
-                        twipsToPixelsX(FrameRect.width()), twipsToPixelsY(FrameRect.height()));
+    Frame2->setGeometry(twipsToPixelsX(FrameRect.x()), twipsToPixelsY(FrameRect.y()), twipsToPixelsX(FrameRect.width()),
+                        twipsToPixelsY(FrameRect.height()));
 
     Label2 = makeLabel(QStringLiteral("タイトル名"), QRect(156, 396, 1152, 252));
     TitleText = makeBox(QStringLiteral("タイトル名"), QRect(1368, 324, 4455, 345));

@@ -14,14 +14,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace zuno {
+namespace zuno
+{
 
 class Platform;
 
 class RancherDialog : public QDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit RancherDialog(Platform &platform, QWidget *parent = nullptr);
 
     // Moves the window to a position given in twips on the screen.
@@ -56,17 +57,17 @@ public:
     static QString registerCaption() { return QStringLiteral("登　　録"); }
     static QString unstorableMessage();
 
-signals:
+  signals:
     void registerRequested();
     void cancelled();
 
-public slots:
+  public slots:
     void reject() override;
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     QLineEdit *makeBox(const QString &text, const QRect &twips);
     QLabel *makeLabel(const QString &text, const QRect &twips);
     void placeInFrame(QWidget *widget, const QRect &twips);

@@ -105,6 +105,9 @@ RancherForm::RancherForm(Platform &platform, QString programFolder, QWidget *par
 
     // The main popup menu's commands, the extension program at start-up and the options window.
     RancherMenus::install(*this);
+
+    // The entry menu mnuMain and its commands.
+    setUpMainMenu();
 }
 
 RancherForm::~RancherForm()
@@ -398,31 +401,7 @@ void RancherForm::Image1_OLEDragOver(const QMimeData *, int &, int, int, int, in
 }
 
 // --- Mouse and drops ---------------------------------------------------------------------------------
-
-void RancherForm::Picture1_MouseDown(int, int, int, int) {}
-
-void RancherForm::Picture1_MouseMove(int, int, int, int)
-{
-    if (!LaunchLock)
-        restartIdleTimer();
-}
-
-void RancherForm::Picture1_MouseUp(int, int, int, int)
-{
-    if (!LaunchLock)
-        restartIdleTimer();
-}
-
-void RancherForm::Picture1_DblClick() {}
-
-void RancherForm::Picture1_DragDrop(QWidget *, int, int) {}
-
-void RancherForm::Picture1_OLEDragOver(const QMimeData *, int &, int, int, int, int, int)
-{
-    Form_OLEDragOver();
-}
-
-void RancherForm::Picture1_OLEDragDrop(const QMimeData *, int &, int, int, int, int) {}
+// The panel's handlers (Picture1_*) are in RancherFormInteraction.cpp.
 
 void RancherForm::Form_MouseMove(int, int, int, int)
 {

@@ -29,6 +29,7 @@ class QMimeData;
 namespace zuno {
 
 class frmSplash;
+class RancherDialog;
 
 class RancherForm : public QWidget
 {
@@ -97,6 +98,42 @@ public:
 
     void SoundPlay(const QString &path);
 
+    // --- Clicking, starting, moving, registering and editing entries (RancherFormInteraction.cpp) ---
+    // Interaction state of the panel.
+    int16_t MouseX = 0;
+    int16_t MouseY = 0;
+    int HitCell = 0;      // the cell of the last press; after a drop, the entry index of the target
+    int PressedCell = 0;  // the cell drawn pressed (0 = none) and its entry
+    int PressedEntry = 0;
+    int DragSource = 0;   // the entry being moved
+    bool MoveMode = false;
+    bool InsertMode = false;
+    bool DoubleClickArmed = false;
+    QString DropFolder;   // the folder of the last dropped program
+    // The panel's mouse pointer: 0 normal, 99 the carry pointer (an entry is carried across pages).
+    static constexpr int CarryPointer = 99;
+    int panelMousePointer() const { return m_panelMousePointer; }
+    void setPanelMousePointer(int pointer);
+
+    // The registration step: stores the dialog's entry, renames, or performs a move.
+    void RancherRecord_Click();
+    void mnuExchangeNames_Click();
+    void mnuAddBlank_Click();
+    void mnuDelBlanck_Click();
+    void mnuDelNotBlanck_Click();
+    void mnuEnd_Click();
+    // The registration dialog while it is shown, else nullptr.
+    RancherDialog *rancherDialog() const { return m_rancherDialog; }
+    // The entry of the cell under a panel point, or 0 when the point is on the page button or off the grid.
+    int entryAt(int x, int y) const;
+
+    // Seams for tests: how the registration dialog is shown modally (default: exec), how an entry
+    // drag of the panel runs (default: a system drag with the drag image) and how a popup menu opens
+    // (default: at the mouse, without waiting).
+    std::function<void(RancherDialog &)> showDialogModally;
+    std::function<void()> runPanelDrag;
+    std::function<void(QMenu &)> showPopupMenu;
+
     // --- State shared by the launcher's handlers -------------------------------------------------
     LauncherModel &model() { return m_model; }
     const LauncherModel &model() const { return m_model; }
@@ -157,6 +194,21 @@ private:
     bool filterPanelEvent(QEvent *event);
     bool filterImage1Event(QEvent *event);
 
+    // Interaction (RancherFormInteraction.cpp).
+    void setUpMainMenu();
+    void popupMenu(QMenu *menu);
+    void drawCellNormal(int cell, int entry, bool letEventsRun);
+    void beginPanelDrag();
+    void startEntryAt(int x, int y);
+    void finishCarriedMove();
+    void openDroppedDocuments(const QStringList &files, int x, int y);
+    void registerDroppedProgram(const QString &path, int cell);
+    void openRancherDialog(const QString &title, const QString &startFile, const QString &folder, int above);
+    void rancherDialogCancelled();
+    void DeleteEntry(bool closeUp);
+    // Keeps the icon table as long as the entry list, so that it can shift with the entries.
+    void fitIconTable();
+
     Platform &m_platform;
     QString m_programFolder;
     LauncherModel m_model;
@@ -166,6 +218,8 @@ private:
     QPixmap m_ImageLIst2_2;
     QPixmap m_ImageList1;
     frmSplash *m_splash = nullptr;
+    RancherDialog *m_rancherDialog = nullptr;
+    int m_panelMousePointer = 0;
 
     QTimer m_timer1;
     bool m_timer1Enabled = true;

@@ -2,7 +2,8 @@
 
 #include "platform/Platform.h"
 
-namespace zuno {
+namespace zuno
+{
 
 SplitPathResult splitPathParts(const QString &path, const QString &folder)
 {

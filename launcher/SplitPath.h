@@ -3,7 +3,8 @@
 
 #include <QString>
 
-namespace zuno {
+namespace zuno
+{
 
 class Platform;
 
@@ -11,9 +12,9 @@ class Platform;
 constexpr int SplitPathMaxSeparators = 10;
 
 struct SplitPathResult {
-    QString folder;          // the text before the last "/" ("/" for a file in the root folder)
-    QString name;            // the text after the last "/"
-    bool tooDeep = false;    // more than SplitPathMaxSeparators separators: name empty, folder untouched
+    QString folder;       // the text before the last "/" ("/" for a file in the root folder)
+    QString name;         // the text after the last "/"
+    bool tooDeep = false; // more than SplitPathMaxSeparators separators: name empty, folder untouched
     bool hasSeparator = false;
 };
 

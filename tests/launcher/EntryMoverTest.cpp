@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
-namespace zuno {
-namespace {
+namespace zuno
+{
+namespace
+{
 
 // A model whose entries carry all four moving fields derived from one letter ("_" = blank).
 LauncherModel modelOf(const QString &letters)
@@ -65,14 +67,15 @@ const MoveCase moveCases[] = {
     {"exchange with itself", "A B C", 2, 2, MoveKind::Exchange, "A B C"},
     {"insert, source after target, shifts without a gap", "A B C D E", 4, 2, MoveKind::Insert, "A D B C E"},
     {"insert, last onto first", "A B C D E", 5, 1, MoveKind::Insert, "E A B C D"},
-    {"insert, source before target, grows and leaves a blank", "A B C D E", 2, 4, MoveKind::Insert,
-     "A _ C B D E"},
+    {"insert, source before target, grows and leaves a blank", "A B C D E", 2, 4, MoveKind::Insert, "A _ C B D E"},
     {"insert, first onto last", "A B C", 1, 3, MoveKind::Insert, "_ B A C"},
     {"insert with itself", "A B C", 2, 2, MoveKind::Insert, "A B C"},
     {"insert beyond the end", "A B", 1, 4, MoveKind::Insert, "_ B _ A _"},
 };
 
-class EntryMoverCases : public ::testing::TestWithParam<MoveCase> {};
+class EntryMoverCases : public ::testing::TestWithParam<MoveCase>
+{
+};
 
 TEST_P(EntryMoverCases, MovesAsDescribed)
 {
@@ -82,14 +85,13 @@ TEST_P(EntryMoverCases, MovesAsDescribed)
     EXPECT_EQ(lettersOf(model), QString::fromLatin1(c.after));
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, EntryMoverCases, ::testing::ValuesIn(moveCases),
-                         [](const auto &info) {
-                             std::string name = info.param.name;
-                             for (char &ch : name)
-                                 if (!isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Moves, EntryMoverCases, ::testing::ValuesIn(moveCases), [](const auto &info) {
+    std::string name = info.param.name;
+    for (char &ch : name)
+        if (!isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+});
 
 TEST(EntryMover, RefusesASourceThatIsNoLongerAnEntry)
 {

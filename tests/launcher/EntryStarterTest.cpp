@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
-namespace zuno {
-namespace {
+namespace zuno
+{
+namespace
+{
 
 using test::canonical;
 using test::StartRecord;
@@ -20,7 +22,7 @@ const QChar CR(13);
 
 class EntryStarterTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_root.isValid());
@@ -58,7 +60,8 @@ protected:
 TEST_F(EntryStarterTest, AnExecutableStartsInItsFolderWithTheCommandSound)
 {
     m_recorder->writeScript(appFolder(), QStringLiteral("editor"));
-    const StartOutcome outcome = m_starter->startEntry(entryFor(appFolder(), QStringLiteral("editor")), false, m_settings);
+    const StartOutcome outcome =
+        m_starter->startEntry(entryFor(appFolder(), QStringLiteral("editor")), false, m_settings);
     EXPECT_EQ(outcome, StartOutcome::Started);
     const std::vector<StartRecord> records = m_recorder->waitForRecords(1);
     ASSERT_EQ(records.size(), 1u);
@@ -112,10 +115,10 @@ TEST_F(EntryStarterTest, FailuresShowTheirMessageAndReturnToTheProgramFolder)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     StartRecorder::writeDesktopFile(appFolder(), QStringLiteral("broken.desktop"), QStringLiteral("\"unclosed"));
-    const QString folderMissing = QStringLiteral("このファイルは存在しません") + CR
-                                  + QStringLiteral("ディスクから削除されたか，移動しています！？");
-    const QString cannotStart = QStringLiteral("アプリケーションを実行できません") + CR
-                                + QStringLiteral("ファイル管理プログラムから実行してみて下さい");
+    const QString folderMissing = QStringLiteral("このファイルは存在しません") + CR +
+                                  QStringLiteral("ディスクから削除されたか，移動しています！？");
+    const QString cannotStart = QStringLiteral("アプリケーションを実行できません") + CR +
+                                QStringLiteral("ファイル管理プログラムから実行してみて下さい");
     struct Case {
         QString folder;
         QString file;
@@ -183,9 +186,15 @@ TEST(EntryStarterNames, FileManagersAreRecognised)
         const char *name;
         bool fileManager;
     } cases[] = {
-        {"explorer.exe", true},  {"EXPLORER.EXE", true},          {"nautilus", true},
-        {"dolphin", true},       {"org.gnome.Nautilus.desktop", true}, {"thunar.desktop", true},
-        {"pcmanfm-qt", true},    {"gedit", false},                 {"nautilus-extra", false},
+        {"explorer.exe", true},
+        {"EXPLORER.EXE", true},
+        {"nautilus", true},
+        {"dolphin", true},
+        {"org.gnome.Nautilus.desktop", true},
+        {"thunar.desktop", true},
+        {"pcmanfm-qt", true},
+        {"gedit", false},
+        {"nautilus-extra", false},
         {"org.gnome.gedit.desktop", false},
     };
     for (const Case &c : cases)

@@ -15,12 +15,14 @@
 
 #include <gtest/gtest.h>
 
-namespace zuno {
-namespace {
+namespace zuno
+{
+namespace
+{
 
 class RancherDialogTest : public ::testing::Test
 {
-protected:
+  protected:
     // Shows the dialog and gives it the keyboard, as the modal show does.
     void showActive(RancherDialog &dialog)
     {

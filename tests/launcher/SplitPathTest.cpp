@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
-namespace zuno {
-namespace {
+namespace zuno
+{
+namespace
+{
 
 TEST(SplitPath, SplitsAtTheLastSeparator)
 {

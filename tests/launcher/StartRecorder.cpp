@@ -6,7 +6,8 @@
 #include <QFileInfo>
 #include <QThread>
 
-namespace zuno::test {
+namespace zuno::test
+{
 
 StartRecorder::StartRecorder(QString recordFolder) : m_recordFolder(std::move(recordFolder)) {}
 
@@ -30,13 +31,12 @@ QString StartRecorder::writeScript(const QString &folder, const QString &name) c
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
     // Written to a temporary name and renamed, so a record is never read half-written.
-    const QString script = QStringLiteral(
-                               "#!/bin/sh\n"
-                               "dir=%1\n"
-                               "tmp=\"$dir/.rec.$$\"\n"
-                               "{ printf 'program=%s\\n' %2; printf 'folder=%s\\n' \"$(pwd -P)\";\n"
-                               "  for a in \"$@\"; do printf 'arg=%s\\n' \"$a\"; done; } > \"$tmp\"\n"
-                               "mv \"$tmp\" \"$dir/rec.$$\"\n")
+    const QString script = QStringLiteral("#!/bin/sh\n"
+                                          "dir=%1\n"
+                                          "tmp=\"$dir/.rec.$$\"\n"
+                                          "{ printf 'program=%s\\n' %2; printf 'folder=%s\\n' \"$(pwd -P)\";\n"
+                                          "  for a in \"$@\"; do printf 'arg=%s\\n' \"$a\"; done; } > \"$tmp\"\n"
+                                          "mv \"$tmp\" \"$dir/rec.$$\"\n")
                                .arg(shellQuote(m_recordFolder), shellQuote(name));
     file.write(script.toUtf8());
     file.close();

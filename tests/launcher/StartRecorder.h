@@ -14,7 +14,8 @@ inline void PrintTo(const QString &text, std::ostream *out)
     *out << '"' << text.toStdString() << '"';
 }
 
-namespace zuno::test {
+namespace zuno::test
+{
 
 struct StartRecord {
     QString program; // the name the script was written under
@@ -24,7 +25,7 @@ struct StartRecord {
 
 class StartRecorder
 {
-public:
+  public:
     // Records land in `recordFolder`, which must exist.
     explicit StartRecorder(QString recordFolder);
 
@@ -38,7 +39,7 @@ public:
     // Waits (up to 20 seconds) until at least `count` records exist, and returns them.
     std::vector<StartRecord> waitForRecords(size_t count) const;
 
-private:
+  private:
     QString m_recordFolder;
 };
 

@@ -22,3 +22,12 @@ zuno_add_test(RancherDialogTest
     LABELS gui
     GUI
 )
+zuno_add_test(RancherFormInteractionTest
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/RancherFormClickTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/RancherFormEditTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StartRecorder.cpp
+    LIBS zuno_launcher_gui zuno_platform_fake Qt6::Test
+    LABELS gui
+    GUI
+)
