@@ -32,7 +32,7 @@ RancherMenus *RancherMenus::install(RancherForm &form)
         return installed;
     auto *menus = new RancherMenus(form);
     if (form.mnuIconMain)
-        fillIconMainMenu(*form.mnuIconMain, menus->m_commands, [&form] { form.close(); });
+        fillIconMainMenu(*form.mnuIconMain, menus->m_commands, [&form] { form.mnuEnd_Click(); });
     form.mnuZunoKinou_Click = [menus] { menus->m_commands.mnuZunoKinou_Click(); };
     return menus;
 }

@@ -474,5 +474,25 @@ TEST_F(RancherFormEditTest, ExitSavesBothFilesAndCloses)
     EXPECT_EQ(readFile(programFolder() + QStringLiteral("/zunorun.ini")), defaultSettings());
 }
 
+TEST_F(RancherFormEditTest, ExitFromTheMainMenuStaysOpenWhenTheFilesCannotBeSaved)
+{
+    startLetters(1);
+    // A folder where zuno.prg belongs cannot be replaced by the saved file.
+    QFile::remove(programFolder() + QStringLiteral("/zuno.prg"));
+    ASSERT_TRUE(QDir(programFolder()).mkpath(QStringLiteral("zuno.prg/inside")));
+    QAction *exit = form->mnuIconMain->findChild<QAction *>(QStringLiteral("mnuEnd"));
+    ASSERT_NE(exit, nullptr);
+    exit->trigger();
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_EQ(platform.messages.back().style & MsgStyle::Critical, MsgStyle::Critical);
+
+    // Once the obstacle is gone the same command saves and closes.
+    ASSERT_TRUE(QDir(programFolder() + QStringLiteral("/zuno.prg")).removeRecursively());
+    exit->trigger();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(readFile(programFolder() + QStringLiteral("/zuno.prg")).contains("\"A\""));
+}
+
 } // namespace
 } // namespace zuno::test
