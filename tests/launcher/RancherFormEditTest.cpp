@@ -123,6 +123,16 @@ TEST_F(RancherFormEditTest, FifteenPixelsIsNoDragSixteenIs)
         EXPECT_FALSE(form->timer1Enabled());
     }
     EXPECT_EQ(dragsStarted, 2);
+
+    // Through real events: a press, then movement with the button held.
+    const QPoint p = cellCenter(3);
+    QTest::mousePress(form->Picture1, Qt::LeftButton, {}, p);
+    QTest::mouseMove(form->Picture1, p + QPoint(15, 15));
+    EXPECT_EQ(dragsStarted, 2);
+    QTest::mouseMove(form->Picture1, p + QPoint(16, 0));
+    EXPECT_EQ(dragsStarted, 3);
+    EXPECT_EQ(form->DragSource, 3);
+    QTest::mouseRelease(form->Picture1, Qt::LeftButton, {}, p + QPoint(16, 0));
 }
 
 TEST_F(RancherFormEditTest, DroppingAnEntryExchangesOrInserts)
