@@ -114,7 +114,7 @@ TEST_F(RancherFormClickTest, AFailedStartShowsItsMessageAndTheNextClickStillWork
     const QString cannotStart = QStringLiteral("アプリケーションを実行できません") + CR +
                                 QStringLiteral("ファイル管理プログラムから実行してみて下さい");
     struct Case {
-        EntrySpec broken;
+        PanelEntry broken;
         QString message;
     } cases[] = {
         {{QStringLiteral("消えた"), path(QStringLiteral("gone")), QStringLiteral("editor")}, folderMissing},

@@ -48,7 +48,7 @@ class RancherFormEditTest : public RancherFormFixture
   protected:
     void startLetters(int count)
     {
-        std::vector<EntrySpec> entries;
+        std::vector<PanelEntry> entries;
         for (int i = 0; i < count; ++i)
             entries.push_back(entry(QString(QChar('A' + i)), QStringLiteral("editor")));
         startWith(entries);

@@ -21,7 +21,7 @@
 namespace zuno::test
 {
 
-struct EntrySpec {
+struct PanelEntry {
     QString title;
     QString folder;
     QString file;
@@ -54,15 +54,15 @@ class RancherFormFixture : public ::testing::Test
     QString appFolder() const { return path(QStringLiteral("apps")); }
     QString docsFolder() const { return path(QStringLiteral("docs")); }
 
-    static EntrySpec blank() { return {}; }
-    EntrySpec entry(const QString &title, const QString &file) const { return {title, appFolder(), file}; }
+    static PanelEntry blank() { return {}; }
+    PanelEntry entry(const QString &title, const QString &file) const { return {title, appFolder(), file}; }
 
     // Writes zuno.prg and zunorun.ini and starts the window from them, shown on the screen.
-    void startWith(const std::vector<EntrySpec> &entries, Header header = {}, bool singleClick = false)
+    void startWith(const std::vector<PanelEntry> &entries, Header header = {}, bool singleClick = false)
     {
         QStringList lines;
         int n = 0;
-        for (const EntrySpec &e : entries)
+        for (const PanelEntry &e : entries)
             lines += entryLines(e.title, e.title.isEmpty() ? QString() : e.folder,
                                 e.title.isEmpty() ? QString() : e.file, ++n);
         header.count = QLatin1Char(' ') + QString::number(entries.size());
