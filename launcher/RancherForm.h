@@ -98,7 +98,8 @@ public:
 
     void SoundPlay(const QString &path);
 
-    // --- Clicking, starting, moving, registering and editing entries (RancherFormInteraction.cpp) ---
+    // --- Clicking, starting, moving (RancherFormInteraction.cpp), registering and editing entries
+    // (RancherFormRegistration.cpp) ---
     // Interaction state of the panel.
     int16_t MouseX = 0;
     int16_t MouseY = 0;
@@ -194,7 +195,7 @@ private:
     bool filterPanelEvent(QEvent *event);
     bool filterImage1Event(QEvent *event);
 
-    // Interaction (RancherFormInteraction.cpp).
+    // Interaction and registration (RancherFormInteraction.cpp, RancherFormRegistration.cpp).
     void setUpMainMenu();
     void popupMenu(QMenu *menu);
     void drawCellNormal(int cell, int entry, bool letEventsRun);

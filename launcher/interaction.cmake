@@ -16,6 +16,7 @@ target_link_libraries(zuno_launcher_core PUBLIC Qt6::Gui)
 if(TARGET zuno_launcher_gui)
     target_sources(zuno_launcher_gui PRIVATE
         ${CMAKE_CURRENT_LIST_DIR}/RancherFormInteraction.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/RancherFormRegistration.cpp
         ${CMAKE_CURRENT_LIST_DIR}/RancherDialog.cpp
         ${CMAKE_CURRENT_LIST_DIR}/RancherDialog.h
     )
