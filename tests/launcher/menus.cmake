@@ -21,3 +21,12 @@ zuno_add_test(launcher_window_menus_tests
     LIBS zuno_launcher_gui zuno_platform_fake
     LABELS gui
     GUI)
+
+# The built launcher and extension program, copied into a program folder of their own.
+if(TARGET zunorun AND TARGET zunoex)
+    zuno_add_test(launcher_menus_process_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/MenusProcessTest.cpp
+        LIBS Qt6::Core
+        LABELS e2e)
+    add_dependencies(launcher_menus_process_test zunorun zunoex)
+endif()
