@@ -1,0 +1,16 @@
+// Any bytes as a split set's information file.
+#include "RestoreInfo.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    std::istringstream in(std::string(reinterpret_cast<const char *>(data), size));
+    const std::optional<RestoreInfo> info = parseRestoreInfo(in);
+    if (info && (info->pieceCount < 1 || info->pieceBase.empty() || info->pieceBase.find('/') != std::string::npos))
+        std::abort();
+    return 0;
+}
