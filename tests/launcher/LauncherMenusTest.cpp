@@ -262,6 +262,18 @@ TEST_F(LauncherMenusTest, IdleTimerIsSilentWhileOptionsAreOpenAndTakesTheNewDela
     EXPECT_EQ(calls, std::vector<QString>({"timer 0", "options at 6090,6405", "timer 45000"}));
 }
 
+// The help page the build puts into the program folder is the one the menu opens.
+TEST_F(LauncherMenusTest, HelpOpensTheBuiltHelpPage)
+{
+#ifndef ZUNO_HAVE_ZUNOEX
+    GTEST_SKIP() << "the help page comes with zunoex, which is not part of this build";
+#else
+    const QString programFolder = qEnvironmentVariable("ZUNO_PROGRAM_DIR");
+    LauncherMenus(m_platform, m_model, programFolder, WindowsDir).mnuHelp_Click();
+    EXPECT_EQ(m_platform.log, std::vector<QString>({"open " + programFolder + "/zunorun.html"}));
+#endif
+}
+
 // The real palette program, copied into a program folder of its own, started by the menu.
 TEST_F(LauncherMenusTest, StartsTheRealExtensionProgramWithTheToken)
 {
