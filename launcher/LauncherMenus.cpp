@@ -1,13 +1,12 @@
 #include "launcher/LauncherMenus.h"
 
+#include "common/ValueText.h"
 #include "launcher/LauncherModel.h"
 #include "platform/Platform.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <cmath>
 
 namespace zuno
 {
@@ -81,7 +80,8 @@ QPoint LauncherMenus::optionsWindowPositionTwips() const
 {
     const QSize screen = m_platform.screenSizePixels();
     const auto centre = [](int pixels, double twipsPerPixel) {
-        return static_cast<int>(std::lround(pixels * twipsPerPixel / 2.0));
+        // Rounded as the window rounds its own screen centre.
+        return static_cast<int>(roundHalfEven(pixels * twipsPerPixel / 2.0));
     };
     return {centre(screen.width(), m_platform.twipsPerPixelX()) - 3510,
             centre(screen.height(), m_platform.twipsPerPixelY()) - 1275};
