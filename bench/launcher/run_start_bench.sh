@@ -50,29 +50,37 @@ programs=(/usr/bin/ls /usr/bin/cat /usr/bin/cp /usr/bin/env /usr/bin/sort /usr/b
 } > "$folder/zuno.prg"
 printf '"%s"\r\n' "True" " False" " False" " False" " False" " False" > "$folder/zunorun.ini"
 
-measure() { # program -> "milliseconds kilobytes"
-    local start
+measure() { # program [arguments] -> "milliseconds kilobytes"
+    local start program=$1
+    shift
     start=$(date +%s%N)
-    "$1" "$start"
+    "$program" "$start" "$@"
 }
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 
 : > "$work/launcher.txt"
 : > "$work/minimal.txt"
+: > "$work/label.txt"
 measure "$minimal" >/dev/null # warm the file cache for both
 measure "$folder/bench_launcher_start" >/dev/null
 for _ in $(seq "$runs"); do
     measure "$minimal" >> "$work/minimal.txt"
+    measure "$minimal" --japanese-label >> "$work/label.txt"
     measure "$folder/bench_launcher_start" >> "$work/launcher.txt"
 done
 launcher_ms=$(cut -d' ' -f1 "$work/launcher.txt" | median)
 launcher_kb=$(cut -d' ' -f2 "$work/launcher.txt" | median)
 minimal_ms=$(cut -d' ' -f1 "$work/minimal.txt" | median)
 minimal_kb=$(cut -d' ' -f2 "$work/minimal.txt" | median)
+label_ms=$(cut -d' ' -f1 "$work/label.txt" | median)
+label_kb=$(cut -d' ' -f2 "$work/label.txt" | median)
 
 echo "runs: $runs each (median), display $DISPLAY"
 printf 'minimal Qt window:           %8.1f ms to first paint, %7d KB peak memory\n' "$minimal_ms" "$minimal_kb"
+printf 'same with a Japanese label:  %8.1f ms to first paint, %7d KB peak memory\n' "$label_ms" "$label_kb"
 printf 'launcher, 300-entry zuno.prg: %7.1f ms to first paint, %7d KB peak memory\n' "$launcher_ms" "$launcher_kb"
 awk -v a="$launcher_ms" -v b="$minimal_ms" 'BEGIN { printf "time ratio:   %.2f (goal 1.3 or less)\n", a / b }'
 awk -v a="$launcher_kb" -v b="$minimal_kb" 'BEGIN { printf "memory ratio: %.2f (goal 1.2 or less)\n", a / b }'
+awk -v a="$launcher_ms" -v b="$label_ms" -v c="$launcher_kb" -v d="$label_kb" \
+    'BEGIN { printf "against the window with a Japanese label: time %.2f, memory %.2f\n", a / b, c / d }'
