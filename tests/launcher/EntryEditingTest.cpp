@@ -1,6 +1,8 @@
 // The editing commands' changes to the entry list: register, rename, insert blank, both deletes.
 #include "launcher/EntryEditing.h"
 
+#include "LetterModel.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -10,37 +12,8 @@ namespace zuno
 namespace
 {
 
-LauncherModel modelOf(const QString &letters)
-{
-    LauncherModel model;
-    for (const QString &t : letters.split(QLatin1Char(' '))) {
-        RancherEntry e;
-        if (t != QLatin1String("_")) {
-            e.Title = t;
-            e.StartFileCopy = t + QStringLiteral(".copy");
-            e.AppliFolder = QStringLiteral("/opt/") + t;
-            e.StartFile = t.toLower();
-        }
-        e.EntryNo = QString::number(model.entryCount() + 1);
-        model.appendEntry(e);
-    }
-    return model;
-}
-
-QString lettersOf(const LauncherModel &model)
-{
-    QStringList out;
-    for (int i = 1; i <= model.entryCount(); ++i) {
-        const RancherEntry &e = model.entry(i);
-        out << (e.isBlank() ? QStringLiteral("_") : e.Title);
-        if (!e.isBlank())
-            EXPECT_EQ(e.AppliFolder, QStringLiteral("/opt/") + e.Title) << i;
-        else
-            EXPECT_TRUE(e.AppliFolder.isEmpty() && e.StartFile.isEmpty() && e.StartFileCopy.isEmpty()) << i;
-        EXPECT_EQ(e.EntryNo, QString::number(i)) << i;
-    }
-    return out.join(QLatin1Char(' '));
-}
+using testing::lettersOf;
+using testing::modelOf;
 
 TEST(EntryEditing, InsertBlankShiftsEveryEntryFromThePosition)
 {

@@ -1,6 +1,8 @@
 // Moving entries: exchange, insertion in both directions, targets beyond the end.
 #include "launcher/EntryMover.h"
 
+#include "LetterModel.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -10,44 +12,8 @@ namespace zuno
 namespace
 {
 
-// A model whose entries carry all four moving fields derived from one letter ("_" = blank).
-LauncherModel modelOf(const QString &letters)
-{
-    LauncherModel model;
-    for (const QString &t : letters.split(QLatin1Char(' '))) {
-        RancherEntry e;
-        if (t != QLatin1String("_")) {
-            e.Title = t;
-            e.StartFileCopy = t + QStringLiteral(".copy");
-            e.AppliFolder = QStringLiteral("/opt/") + t;
-            e.StartFile = t.toLower();
-        }
-        e.EntryNo = QString::number(model.entryCount() + 1);
-        model.appendEntry(e);
-    }
-    return model;
-}
-
-// The titles in order, "_" for a blank; fails loudly when an entry's fields got separated.
-QString lettersOf(const LauncherModel &model)
-{
-    QStringList out;
-    for (int i = 1; i <= model.entryCount(); ++i) {
-        const RancherEntry &e = model.entry(i);
-        if (e.isBlank()) {
-            EXPECT_TRUE(e.StartFileCopy.isEmpty() && e.AppliFolder.isEmpty() && e.StartFile.isEmpty()) << i;
-            out << QStringLiteral("_");
-        } else {
-            EXPECT_EQ(e.StartFileCopy, e.Title + QStringLiteral(".copy")) << i;
-            EXPECT_EQ(e.AppliFolder, QStringLiteral("/opt/") + e.Title) << i;
-            EXPECT_EQ(e.StartFile, e.Title.toLower()) << i;
-            out << e.Title;
-        }
-        // Entry numbers belong to positions, not to the entries that move.
-        EXPECT_EQ(e.EntryNo, QString::number(i)) << i;
-    }
-    return out.join(QLatin1Char(' '));
-}
+using testing::lettersOf;
+using testing::modelOf;
 
 struct MoveCase {
     const char *name;
