@@ -4,7 +4,8 @@
 
 #include <QFile>
 
-namespace zuno {
+namespace zuno
+{
 
 bool isDesktopFileName(const QString &path)
 {
@@ -34,12 +35,24 @@ static QString unescapeValue(const QString &raw)
         }
         const QChar n = raw.at(++i);
         switch (n.unicode()) {
-        case 's': out.append(QLatin1Char(' ')); break;
-        case 'n': out.append(QLatin1Char('\n')); break;
-        case 't': out.append(QLatin1Char('\t')); break;
-        case 'r': out.append(QLatin1Char('\r')); break;
-        case '\\': out.append(QLatin1Char('\\')); break;
-        default: out.append(QLatin1Char('\\')).append(n); break;
+        case 's':
+            out.append(QLatin1Char(' '));
+            break;
+        case 'n':
+            out.append(QLatin1Char('\n'));
+            break;
+        case 't':
+            out.append(QLatin1Char('\t'));
+            break;
+        case 'r':
+            out.append(QLatin1Char('\r'));
+            break;
+        case '\\':
+            out.append(QLatin1Char('\\'));
+            break;
+        default:
+            out.append(QLatin1Char('\\')).append(n);
+            break;
         }
     }
     return out;

@@ -7,11 +7,12 @@
 
 #include <optional>
 
-namespace zuno {
+namespace zuno
+{
 
 class DesktopEntry
 {
-public:
+  public:
     // Reads the [Desktop Entry] group; nothing when the file cannot be read or has no such group.
     static std::optional<DesktopEntry> load(const QString &path);
     static DesktopEntry parse(const QString &text);
@@ -29,7 +30,7 @@ public:
     // Splits an Exec value into arguments following the quoting rules of desktop files.
     static std::optional<QStringList> splitExec(const QString &exec);
 
-private:
+  private:
     QHash<QString, QString> m_values;
 };
 

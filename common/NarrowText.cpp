@@ -5,7 +5,8 @@
 #include <cerrno>
 #include <iconv.h>
 
-namespace zuno {
+namespace zuno
+{
 
 bool isValidUtf8(const QByteArray &bytes)
 {

@@ -5,7 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace zuno {
+namespace zuno
+{
 
 // Decodes file or library bytes: UTF-8 when they are valid UTF-8, otherwise CP932.
 QString decodeNarrow(const QByteArray &bytes);

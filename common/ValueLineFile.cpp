@@ -5,7 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 
-namespace zuno {
+namespace zuno
+{
 
 std::optional<ValueLineReader> ValueLineReader::open(const QString &path)
 {

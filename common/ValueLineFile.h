@@ -8,11 +8,12 @@
 
 #include <optional>
 
-namespace zuno {
+namespace zuno
+{
 
 class ValueLineReader
 {
-public:
+  public:
     // Reads the whole file; nothing when it cannot be opened or read (missing, a folder, no access).
     static std::optional<ValueLineReader> open(const QString &path);
     static ValueLineReader fromBytes(const QByteArray &bytes);
@@ -23,14 +24,14 @@ public:
     std::optional<QString> next();
     qsizetype valueCount() const { return m_lines.size(); }
 
-private:
+  private:
     QStringList m_lines;
     qsizetype m_next = 0;
 };
 
 class ValueLineWriter
 {
-public:
+  public:
     void add(const QString &value);
     const QByteArray &bytes() const { return m_bytes; }
 
@@ -39,7 +40,7 @@ public:
     // it, so a failed save leaves the previous file whole.
     SaveResult save(const QString &path) const;
 
-private:
+  private:
     QByteArray m_bytes;
 };
 

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <limits>
 
-namespace zuno {
+namespace zuno
+{
 
 QString numberText(qint64 value)
 {

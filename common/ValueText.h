@@ -10,11 +10,15 @@
 #include <cstdint>
 #include <optional>
 
-namespace zuno {
+namespace zuno
+{
 
 QString numberText(double value);
 QString numberText(qint64 value);
-inline QString numberText(int value) { return numberText(static_cast<qint64>(value)); }
+inline QString numberText(int value)
+{
+    return numberText(static_cast<qint64>(value));
+}
 
 QString boolText(bool value);
 bool readBool(const QString &text);

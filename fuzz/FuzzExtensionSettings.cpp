@@ -7,8 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     zuno::ExtensionSettings settings;
-    zuno::ExtensionSettingsFile::loadBytes(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)),
-                                       settings);
+    zuno::ExtensionSettingsFile::loadBytes(
+        QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)), settings);
     (void)zuno::ExtensionSettingsFile::content(settings, false);
     return 0;
 }

@@ -7,8 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    zuno::ValueLineReader reader =
-        zuno::ValueLineReader::fromBytes(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    zuno::ValueLineReader reader = zuno::ValueLineReader::fromBytes(
+        QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     while (const std::optional<QString> value = reader.next()) {
         (void)zuno::toInt16(*value);
         (void)zuno::toInt32(*value);

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <limits>
 
-namespace zuno {
+namespace zuno
+{
 
-namespace {
+namespace
+{
 
 constexpr QChar LineJoin = QLatin1Char('\r');
 
@@ -71,8 +73,8 @@ QString LauncherFiles::missingRegistrationTitle()
 
 QString LauncherFiles::brokenRegistrationText()
 {
-    return QStringLiteral("アプリケーション登録用ファイルが壊れています．") + LineJoin
-        + QStringLiteral("登録ファイル(zuno.prg)を削除して下さい");
+    return QStringLiteral("アプリケーション登録用ファイルが壊れています．") + LineJoin +
+           QStringLiteral("登録ファイル(zuno.prg)を削除して下さい");
 }
 
 QString LauncherFiles::damagedPartText()
@@ -100,8 +102,7 @@ QString LauncherFiles::registrationOpenFailedText()
     return QStringLiteral("アプリケーション登録用ファイルが開けません");
 }
 
-LauncherFiles::LoadOutcome LauncherFiles::load(LauncherModel &model,
-                                               const std::function<void()> &beforeBrokenMessage)
+LauncherFiles::LoadOutcome LauncherFiles::load(LauncherModel &model, const std::function<void()> &beforeBrokenMessage)
 {
     m_heldEntries.clear();
     model.resetToDefaults();
@@ -131,8 +132,7 @@ LauncherFiles::ReadResult LauncherFiles::readRegistration(LauncherModel &model)
 {
     std::optional<ValueLineReader> reader = ValueLineReader::open(registrationPath());
     if (!reader) {
-        m_platform.messageBox(missingRegistrationText(), MsgStyle::Ok + MsgStyle::Question,
-                              missingRegistrationTitle());
+        m_platform.messageBox(missingRegistrationText(), MsgStyle::Ok + MsgStyle::Question, missingRegistrationTitle());
         return ReadResult::Missing;
     }
 
@@ -188,8 +188,12 @@ bool LauncherFiles::readSettings(LauncherSettings &settings) const
     std::optional<ValueLineReader> reader = ValueLineReader::open(settingsPath());
     if (!reader)
         return false;
-    bool *const values[] = {&settings.SoundOn,           &settings.AlwaysOnTop,         &settings.StartExWithLauncher,
-                            &settings.StartExWithExplorer, &settings.StartExplorerWithEx, &settings.ShrinkToTaskbar};
+    bool *const values[] = {&settings.SoundOn,
+                            &settings.AlwaysOnTop,
+                            &settings.StartExWithLauncher,
+                            &settings.StartExWithExplorer,
+                            &settings.StartExplorerWithEx,
+                            &settings.ShrinkToTaskbar};
     for (bool *value : values) {
         std::optional<QString> line = reader->next();
         if (!line)

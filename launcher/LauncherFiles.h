@@ -14,11 +14,12 @@
 #include <functional>
 #include <vector>
 
-namespace zuno {
+namespace zuno
+{
 
 class LauncherFiles
 {
-public:
+  public:
     LauncherFiles(Platform &platform, QString programFolder);
 
     enum class LoadOutcome {
@@ -58,7 +59,7 @@ public:
     static bool gridFits(int columns, int rows);
     static constexpr int MaxPanelPixels = 32767;
 
-private:
+  private:
     enum class ReadResult { Read, Missing, Broken };
     ReadResult readRegistration(LauncherModel &model);
     bool readSettings(LauncherSettings &settings) const;

@@ -1,6 +1,7 @@
 #include "launcher/LauncherModel.h"
 
-namespace zuno {
+namespace zuno
+{
 
 QString RancherEntry::startPath() const
 {
@@ -12,24 +13,41 @@ QString RancherEntry::startPath() const
 QString RancherEntry::field(int k) const
 {
     switch (k) {
-    case 0: return Title;
-    case 1: return StartFileCopy;
-    case 2: return AppliFolder;
-    case 3: return StartFile;
-    case 4: return EntryNo;
-    default: return QString();
+    case 0:
+        return Title;
+    case 1:
+        return StartFileCopy;
+    case 2:
+        return AppliFolder;
+    case 3:
+        return StartFile;
+    case 4:
+        return EntryNo;
+    default:
+        return QString();
     }
 }
 
 void RancherEntry::setField(int k, const QString &value)
 {
     switch (k) {
-    case 0: Title = value; break;
-    case 1: StartFileCopy = value; break;
-    case 2: AppliFolder = value; break;
-    case 3: StartFile = value; break;
-    case 4: EntryNo = value; break;
-    default: break;
+    case 0:
+        Title = value;
+        break;
+    case 1:
+        StartFileCopy = value;
+        break;
+    case 2:
+        AppliFolder = value;
+        break;
+    case 3:
+        StartFile = value;
+        break;
+    case 4:
+        EntryNo = value;
+        break;
+    default:
+        break;
     }
 }
 

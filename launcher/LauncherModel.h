@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace zuno {
+namespace zuno
+{
 
 // One launcher entry. An entry whose Title is empty is a blank: it holds a place in the grid.
 struct RancherEntry {
@@ -44,7 +45,7 @@ struct LauncherSettings {
 
 class LauncherModel
 {
-public:
+  public:
     // Panel state (zuno.prg header).
     double WindowTop = 0;  // twips
     double WindowLeft = 0; // twips
@@ -83,7 +84,7 @@ public:
 
     bool operator==(const LauncherModel &) const = default;
 
-private:
+  private:
     std::vector<RancherEntry> m_entries;
 };
 

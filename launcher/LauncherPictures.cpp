@@ -3,9 +3,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace zuno::LauncherPictures {
+namespace zuno::LauncherPictures
+{
 
-namespace {
+namespace
+{
 
 const QColor White(255, 255, 255);
 const QColor Light(223, 223, 223);

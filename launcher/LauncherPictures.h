@@ -5,7 +5,8 @@
 #include <QColor>
 #include <QPixmap>
 
-namespace zuno::LauncherPictures {
+namespace zuno::LauncherPictures
+{
 
 constexpr int FaceWidth = 40;
 constexpr int FaceHeight = 39;

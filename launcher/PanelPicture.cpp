@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-namespace zuno {
+namespace zuno
+{
 
 PanelPicture::PanelPicture(QWidget *parent) : QWidget(parent)
 {

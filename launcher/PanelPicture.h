@@ -9,11 +9,12 @@
 
 #include <functional>
 
-namespace zuno {
+namespace zuno
+{
 
 class PanelPicture : public QWidget
 {
-public:
+  public:
     explicit PanelPicture(QWidget *parent = nullptr);
 
     // Recognises the panel's own drags (entries moved by the mouse).
@@ -30,11 +31,11 @@ public:
 
     const QImage &canvas() const { return m_canvas; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-private:
+  private:
     QImage m_canvas;
 };
 

@@ -16,9 +16,11 @@
 
 #include <cmath>
 
-namespace zuno {
+namespace zuno
+{
 
-namespace {
+namespace
+{
 
 constexpr int CellSize = 40;
 
@@ -528,8 +530,8 @@ bool RancherForm::filterImage1Event(QEvent *event)
         if (!e->source()) {
             int effect = DropEffectCopy;
             const QPoint p = e->position().toPoint();
-            Image1_OLEDragOver(e->mimeData(), effect, buttonCode(e->buttons()), shiftCode(e->modifiers()), p.x(),
-                               p.y(), DragEnter);
+            Image1_OLEDragOver(e->mimeData(), effect, buttonCode(e->buttons()), shiftCode(e->modifiers()), p.x(), p.y(),
+                               DragEnter);
         }
         e->ignore();
         return true;

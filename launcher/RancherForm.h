@@ -26,14 +26,15 @@ class QLabel;
 class QMenu;
 class QMimeData;
 
-namespace zuno {
+namespace zuno
+{
 
 class frmSplash;
 class RancherDialog;
 
 class RancherForm : public QWidget
 {
-public:
+  public:
     RancherForm(Platform &platform, QString programFolder, QWidget *parent = nullptr);
     ~RancherForm() override;
 
@@ -103,14 +104,14 @@ public:
     // Interaction state of the panel.
     int16_t MouseX = 0;
     int16_t MouseY = 0;
-    int HitCell = 0;      // the cell of the last press; after a drop, the entry index of the target
-    int PressedCell = 0;  // the cell drawn pressed (0 = none) and its entry
+    int HitCell = 0;     // the cell of the last press; after a drop, the entry index of the target
+    int PressedCell = 0; // the cell drawn pressed (0 = none) and its entry
     int PressedEntry = 0;
-    int DragSource = 0;   // the entry being moved
+    int DragSource = 0; // the entry being moved
     bool MoveMode = false;
     bool InsertMode = false;
     bool DoubleClickArmed = false;
-    QString DropFolder;   // the folder of the last dropped program
+    QString DropFolder; // the folder of the last dropped program
     // The panel's mouse pointer: 0 normal, 99 the carry pointer (an entry is carried across pages).
     static constexpr int CarryPointer = 99;
     int panelMousePointer() const { return m_panelMousePointer; }
@@ -181,7 +182,7 @@ public:
     // The window title for the current page.
     QString pageTitle() const;
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -189,7 +190,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
 
-private:
+  private:
     void applyWindowSize();
     void closeSplash();
     bool filterPanelEvent(QEvent *event);

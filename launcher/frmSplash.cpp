@@ -5,7 +5,8 @@
 #include <QFrame>
 #include <QLabel>
 
-namespace zuno {
+namespace zuno
+{
 
 frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
@@ -39,7 +40,8 @@ frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     };
     lbname = makeLabel("lbname", QStringLiteral("ズノランチャー"), QRect(112, 34, 240, 36), 20, true);
     company = makeLabel("company", QStringLiteral("御手軽簡易ランチャー"), QRect(112, 76, 240, 24), 11, false);
-    ver = makeLabel("ver", QStringLiteral("ランチャー Ver1.30A 拡張機能  Ver1.40A"), QRect(28, 130, 320, 22), 10, false);
+    ver =
+        makeLabel("ver", QStringLiteral("ランチャー Ver1.30A 拡張機能  Ver1.40A"), QRect(28, 130, 320, 22), 10, false);
     plat = makeLabel("plat", QStringLiteral("For Windows95"), QRect(28, 164, 320, 22), 10, false);
 }
 

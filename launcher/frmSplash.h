@@ -6,11 +6,12 @@
 
 class QLabel;
 
-namespace zuno {
+namespace zuno
+{
 
 class frmSplash : public QWidget
 {
-public:
+  public:
     explicit frmSplash(QWidget *parent = nullptr);
 
     static constexpr int WidthPixels = 368;

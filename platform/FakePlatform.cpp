@@ -1,6 +1,7 @@
 #include "platform/FakePlatform.h"
 
-namespace zuno {
+namespace zuno
+{
 
 FakePlatform::FakePlatform() : QtPlatform(QStringLiteral("test")) {}
 

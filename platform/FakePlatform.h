@@ -8,11 +8,12 @@
 #include <deque>
 #include <vector>
 
-namespace zuno {
+namespace zuno
+{
 
 class FakePlatform : public QtPlatform
 {
-public:
+  public:
     FakePlatform();
 
     struct Message {
@@ -51,8 +52,7 @@ public:
                                     const QString &defaultText = QString()) override;
     QString saveFileDialog(const QString &title, const QString &initialPath, const QString &filter) override;
     void playSound(const QString &wavPath) override;
-    bool startProgram(const QString &program, const QStringList &arguments,
-                      const QString &workingDirectory) override;
+    bool startProgram(const QString &program, const QStringList &arguments, const QString &workingDirectory) override;
     bool openWithDesktop(const QString &pathOrUrl) override;
     bool acquireSingleInstance(const QString &programName) override;
     QSize screenSizePixels() override { return screenSize; }

@@ -10,10 +10,12 @@
 
 #include <optional>
 
-namespace zuno {
+namespace zuno
+{
 
 // Message box style codes (added together: buttons + icon) and answers.
-namespace MsgStyle {
+namespace MsgStyle
+{
 constexpr int Ok = 0;
 constexpr int OkCancel = 1;
 constexpr int YesNo = 4;
@@ -23,7 +25,8 @@ constexpr int Exclamation = 48;
 constexpr int Information = 64;
 } // namespace MsgStyle
 
-namespace MsgAnswer {
+namespace MsgAnswer
+{
 constexpr int Ok = 1;
 constexpr int Cancel = 2;
 constexpr int Yes = 6;
@@ -32,7 +35,7 @@ constexpr int No = 7;
 
 class Platform
 {
-public:
+  public:
     virtual ~Platform() = default;
 
     // --- Dialogs a person answers -------------------------------------------------------------

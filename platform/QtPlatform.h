@@ -11,11 +11,12 @@
 class QLockFile;
 class QApplication;
 
-namespace zuno {
+namespace zuno
+{
 
 class QtPlatform : public Platform
 {
-public:
+  public:
     // `programTitle` is the title of message boxes that have none of their own.
     explicit QtPlatform(QString programTitle);
     ~QtPlatform() override;
@@ -29,8 +30,7 @@ public:
                                     const QString &defaultText = QString()) override;
     QString saveFileDialog(const QString &title, const QString &initialPath, const QString &filter) override;
     void playSound(const QString &wavPath) override;
-    bool startProgram(const QString &program, const QStringList &arguments,
-                      const QString &workingDirectory) override;
+    bool startProgram(const QString &program, const QStringList &arguments, const QString &workingDirectory) override;
     bool openWithDesktop(const QString &pathOrUrl) override;
     QIcon fileIcon(const QString &path) override;
     bool acquireSingleInstance(const QString &programName) override;
@@ -40,7 +40,7 @@ public:
 
     const QString &programTitle() const { return m_programTitle; }
 
-private:
+  private:
     QString m_programTitle;
     std::unique_ptr<QLockFile> m_instanceLock;
 };

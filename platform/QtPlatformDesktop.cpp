@@ -3,16 +3,17 @@
 
 #include "common/DesktopEntry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QProcess>
-#include <QCoreApplication>
 #include <QLibrary>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
-namespace zuno {
+namespace zuno
+{
 
 void QtPlatform::playSound(const QString &wavPath)
 {

@@ -15,13 +15,13 @@
 
 class FirstPaint : public QObject
 {
-public:
+  public:
     FirstPaint(QWidget *widget, long long launchNanoseconds) : m_launch(launchNanoseconds)
     {
         widget->installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !m_done) {
@@ -32,7 +32,7 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     void report()
     {
         timespec now{};

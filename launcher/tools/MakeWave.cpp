@@ -7,7 +7,8 @@
 #include <iostream>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr int SampleRate = 22050;
 
@@ -67,7 +68,7 @@ int main(int argc, char **argv)
         std::cerr << "usage: MakeWave <kinou.wav> <Drag.Wav>\n";
         return 2;
     }
-    const bool ok = writeWave(argv[1], synthesize({{880, 0.07}, {1320, 0.12}}, 0.5))
-        && writeWave(argv[2], synthesize({{660, 0.05}}, 0.4));
+    const bool ok = writeWave(argv[1], synthesize({{880, 0.07}, {1320, 0.12}}, 0.5)) &&
+                    writeWave(argv[2], synthesize({{660, 0.05}}, 0.4));
     return ok ? 0 : 1;
 }

@@ -6,9 +6,9 @@ using namespace zuno;
 
 TEST(DesktopEntry, ReadsTheMainGroupOnly)
 {
-    const DesktopEntry e = DesktopEntry::parse(QStringLiteral(
-        "# comment\n[Desktop Entry]\nName=Editor\nExec=gedit %U\nIcon=accessories-text-editor\n"
-        "[Desktop Action new]\nExec=other\n"));
+    const DesktopEntry e = DesktopEntry::parse(
+        QStringLiteral("# comment\n[Desktop Entry]\nName=Editor\nExec=gedit %U\nIcon=accessories-text-editor\n"
+                       "[Desktop Action new]\nExec=other\n"));
     EXPECT_EQ(e.name(), QStringLiteral("Editor"));
     EXPECT_EQ(e.exec(), QStringLiteral("gedit %U"));
     EXPECT_EQ(e.icon(), QStringLiteral("accessories-text-editor"));

@@ -37,8 +37,8 @@ TEST(ValueLineWriter, WritesQuotedValuesWithCrLf)
 
 TEST(ValueLineReader, ReadsValuesWithEitherLineEnd)
 {
-    for (const QByteArray &bytes : {QByteArray("\"a\"\r\n\"\"\r\n\" False\"\r\n"), QByteArray("\"a\"\n\"\"\n\" False\""),
-                                    QByteArray("\"a\"\r\n\"\"\r\n\" False\"")}) {
+    for (const QByteArray &bytes : {QByteArray("\"a\"\r\n\"\"\r\n\" False\"\r\n"),
+                                    QByteArray("\"a\"\n\"\"\n\" False\""), QByteArray("\"a\"\r\n\"\"\r\n\" False\"")}) {
         ValueLineReader reader = ValueLineReader::fromBytes(bytes);
         EXPECT_EQ(reader.next(), QStringLiteral("a"));
         EXPECT_EQ(reader.next(), QString());
@@ -116,7 +116,8 @@ TEST(AtomicSave, WriteFailureKeepsTheOldFile)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zuno.prg"));
     writeBytes(path, "\"old\"\r\n");
-    struct rlimit saved {};
+    struct rlimit saved {
+    };
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = saved;

@@ -9,7 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-namespace zuno::test {
+namespace zuno::test
+{
 
 // Value lines as the launcher writes them: each value in double quotes, CR LF after each.
 inline QByteArray valueLines(const QStringList &values)
@@ -32,10 +33,7 @@ struct Header {
     QString shrinkDelay = QStringLiteral(" 20000");
     QString singleClick = QStringLiteral(" False");
 
-    QStringList lines() const
-    {
-        return {top, left, count, spare, firstShown, columns, rows, shrinkDelay, singleClick};
-    }
+    QStringList lines() const { return {top, left, count, spare, firstShown, columns, rows, shrinkDelay, singleClick}; }
 };
 
 inline QStringList entryLines(const QString &title, const QString &folder, const QString &file, int number)

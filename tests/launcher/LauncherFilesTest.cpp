@@ -15,11 +15,12 @@
 using namespace zuno;
 using namespace zuno::test;
 
-namespace {
+namespace
+{
 
 class LauncherFilesTest : public ::testing::Test
 {
-protected:
+  protected:
     QTemporaryDir dir;
     FakePlatform platform;
     LauncherFiles files{platform, dir.path()};
@@ -34,10 +35,11 @@ protected:
     QByteArray threeEntries(Header header = {}) const
     {
         header.count = QStringLiteral(" 3");
-        return valueLines(header.lines() + entryLines(QStringLiteral("エディタ"), QStringLiteral("/usr/bin"),
-                                                      QStringLiteral("gedit"), 1)
-                          + entryLines(QString(), QString(), QString(), 2)
-                          + entryLines(QStringLiteral("端末"), QStringLiteral("/usr/bin"), QStringLiteral("xterm"), 3));
+        return valueLines(
+            header.lines() +
+            entryLines(QStringLiteral("エディタ"), QStringLiteral("/usr/bin"), QStringLiteral("gedit"), 1) +
+            entryLines(QString(), QString(), QString(), 2) +
+            entryLines(QStringLiteral("端末"), QStringLiteral("/usr/bin"), QStringLiteral("xterm"), 3));
     }
 };
 
@@ -102,8 +104,8 @@ TEST_F(LauncherFilesTest, MissingRegistrationWithSettingsLoadsDefaults)
 struct DamagedCase {
     const char *name;
     QByteArray bytes;
-    bool broken;      // the "壊れています" message and the launcher closes; otherwise the damaged-part message
-    int entriesKept;  // when not broken
+    bool broken;     // the "壊れています" message and the launcher closes; otherwise the damaged-part message
+    int entriesKept; // when not broken
 };
 
 QByteArray randomBytes(qsizetype size, quint32 seed)
@@ -148,10 +150,9 @@ std::vector<DamagedCase> damagedCases()
         {"no columns", valueLines(header([](Header &h) { h.columns = QStringLiteral(" 0"); })), true, 0},
         {"negative rows", valueLines(header([](Header &h) { h.rows = QStringLiteral("-2"); })), true, 0},
         {"first shown 0", valueLines(header([](Header &h) { h.firstShown = QStringLiteral(" 0"); })), true, 0},
-        {"panel wider than a window", valueLines(header([](Header &h) { h.columns = QStringLiteral(" 1000"); })),
-         true, 0},
-        {"negative shrink delay", valueLines(header([](Header &h) { h.shrinkDelay = QStringLiteral("-1"); })), true,
+        {"panel wider than a window", valueLines(header([](Header &h) { h.columns = QStringLiteral(" 1000"); })), true,
          0},
+        {"negative shrink delay", valueLines(header([](Header &h) { h.shrinkDelay = QStringLiteral("-1"); })), true, 0},
     };
 }
 
@@ -169,7 +170,8 @@ TEST_F(LauncherFilesTest, DamagedRegistrationFiles)
             EXPECT_EQ(messagesBeforeClosing, 0u);
             ASSERT_EQ(platform.messages.size(), 1u);
             EXPECT_EQ(platform.messages[0].text,
-                      QStringLiteral("アプリケーション登録用ファイルが壊れています．\r登録ファイル(zuno.prg)を削除して下さい"));
+                      QStringLiteral(
+                          "アプリケーション登録用ファイルが壊れています．\r登録ファイル(zuno.prg)を削除して下さい"));
             EXPECT_EQ(platform.messages[0].style, 16);
             EXPECT_EQ(platform.messages[0].title, QString());
         } else {
@@ -206,11 +208,11 @@ TEST_F(LauncherFilesTest, RoundTripKeepsEverythingAndRenumbersEntries)
     header.count = QStringLiteral(" 3");
     header.spare = QStringLiteral(" False");
     header.singleClick = QStringLiteral("True");
-    const QStringList entries = entryLines(QStringLiteral("メモ帳"), QStringLiteral("/opt/メモ"),
-                                           QStringLiteral("memo.desktop"), 1)
-        + QStringList{QStringLiteral("端末"), QStringLiteral("xterm"), QStringLiteral("/usr/bin"), QStringLiteral("xterm"),
-                      QStringLiteral("7")}
-        + entryLines(QString(), QString(), QString(), 3);
+    const QStringList entries =
+        entryLines(QStringLiteral("メモ帳"), QStringLiteral("/opt/メモ"), QStringLiteral("memo.desktop"), 1) +
+        QStringList{QStringLiteral("端末"), QStringLiteral("xterm"), QStringLiteral("/usr/bin"),
+                    QStringLiteral("xterm"), QStringLiteral("7")} +
+        entryLines(QString(), QString(), QString(), 3);
     writePrg(valueLines(header.lines() + entries));
     writeIni(valueLines({" False", "True", "True", " False", "True", " False"}));
     ASSERT_EQ(files.load(model), LauncherFiles::LoadOutcome::Loaded);
@@ -377,7 +379,8 @@ TEST_F(LauncherFilesTest, FailedWriteKeepsTheOldRegistrationWhole)
     model.entry(1).Title = QString(20000, QLatin1Char('x'));
     model.settings.SoundOn = false;
 
-    struct rlimit saved {};
+    struct rlimit saved {
+    };
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = saved;

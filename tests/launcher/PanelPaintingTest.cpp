@@ -16,13 +16,14 @@
 using namespace zuno;
 using namespace zuno::test;
 
-namespace {
+namespace
+{
 
 const QRgb IconRed = qRgb(220, 0, 0);
 
 class PanelPaintingTest : public ::testing::Test
 {
-protected:
+  protected:
     QTemporaryDir dir;
     FakePlatform platform;
     QString iconDesktopFile;
@@ -100,8 +101,8 @@ protected:
             for (int dx = 0; dx < 40; ++dx)
                 if (block.pixel(dx, dy) != expected.pixel(dx, dy))
                     return ::testing::AssertionFailure()
-                        << "cell " << cell << " differs first at face pixel (" << dx << ", " << dy << "): "
-                        << std::hex << block.pixel(dx, dy) << " instead of " << expected.pixel(dx, dy);
+                           << "cell " << cell << " differs first at face pixel (" << dx << ", " << dy
+                           << "): " << std::hex << block.pixel(dx, dy) << " instead of " << expected.pixel(dx, dy);
         return ::testing::AssertionFailure() << "cell " << cell << " differs";
     }
 };
@@ -117,8 +118,8 @@ TEST_F(PanelPaintingTest, FacesPageButtonIconSubstituteAndBlank)
     ASSERT_NE(face, page);
     EXPECT_TRUE(cellIs(panel, 10, 0, page));
     EXPECT_TRUE(cellIs(panel, 10, 1, expectedCell(LauncherPictures::ImageList2_1(), redIcon())));
-    EXPECT_TRUE(cellIs(panel, 10, 2,
-                       expectedCell(LauncherPictures::ImageList2_1(), LauncherPictures::ImageList1().toImage())));
+    EXPECT_TRUE(
+        cellIs(panel, 10, 2, expectedCell(LauncherPictures::ImageList2_1(), LauncherPictures::ImageList1().toImage())));
     EXPECT_TRUE(cellIs(panel, 10, 3, face)); // a blank is a bare face
     for (int cell = 4; cell < 20; ++cell)
         EXPECT_TRUE(cellIs(panel, 10, cell, face));

@@ -18,12 +18,13 @@
 using namespace zuno;
 using namespace zuno::test;
 
-namespace {
+namespace
+{
 
 // Remembers what was on the screen when each message box came up.
 class WatchingPlatform : public FakePlatform
 {
-public:
+  public:
     struct Seen {
         bool splashVisible = false;
         QRect splashGeometry;
@@ -35,8 +36,8 @@ public:
     {
         Seen s;
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *splash = qobject_cast<QWidget *>(w); splash && splash->objectName() == QLatin1String("frmSplash")
-                && splash->isVisible()) {
+            if (auto *splash = qobject_cast<QWidget *>(w);
+                splash && splash->objectName() == QLatin1String("frmSplash") && splash->isVisible()) {
                 s.splashVisible = true;
                 s.splashGeometry = splash->geometry();
                 for (const char *name : {"lbname", "company", "ver", "plat"})
@@ -50,7 +51,7 @@ public:
 
 class RancherFormTest : public ::testing::Test
 {
-protected:
+  protected:
     QTemporaryDir dir;
     WatchingPlatform platform;
 
@@ -126,8 +127,8 @@ TEST_F(RancherFormTest, ResizingSnapsTheWindowToTheGrid)
         QSize window;
         int columns, rows;
     } cases[] = {
-        {{250, 114}, 6, 2}, {{252, 114}, 6, 2}, {{283, 114}, 6, 2}, {{284, 114}, 7, 2},
-        {{44, 74}, 1, 1},   {{412, 200}, 10, 4},
+        {{250, 114}, 6, 2}, {{252, 114}, 6, 2}, {{283, 114}, 6, 2},
+        {{284, 114}, 7, 2}, {{44, 74}, 1, 1},   {{412, 200}, 10, 4},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.window.width());
@@ -185,10 +186,10 @@ TEST_F(RancherFormTest, FirstRunShowsBothMessagesAndTheNextStartFitsTheGrid)
         ASSERT_EQ(platform.seen.size(), 2u);
         EXPECT_TRUE(platform.seen[0].splashVisible);
         EXPECT_EQ(platform.seen[0].splashGeometry.topLeft(), QPoint((9600 - 2760) / 15, (7680 - 1710) / 15));
-        EXPECT_EQ(platform.seen[0].splashTexts,
-                  (QStringList{QStringLiteral("ズノランチャー"), QStringLiteral("御手軽簡易ランチャー"),
-                               QStringLiteral("ランチャー Ver1.30A 拡張機能  Ver1.40A"),
-                               QStringLiteral("For Windows95")}));
+        EXPECT_EQ(
+            platform.seen[0].splashTexts,
+            (QStringList{QStringLiteral("ズノランチャー"), QStringLiteral("御手軽簡易ランチャー"),
+                         QStringLiteral("ランチャー Ver1.30A 拡張機能  Ver1.40A"), QStringLiteral("For Windows95")}));
         EXPECT_EQ(form->splash(), nullptr);
         EXPECT_EQ(form->model().entryCount(), 0);
         EXPECT_EQ(form->CellCount, 20);
@@ -218,7 +219,8 @@ TEST_F(RancherFormTest, BrokenRegistrationClosesTheLauncherWithoutWriting)
         {
             auto form = start(RancherForm::StartResult::ClosedItself);
             ASSERT_EQ(platform.messages.size(), 1u);
-            EXPECT_TRUE(platform.messages[0].text.startsWith(QStringLiteral("アプリケーション登録用ファイルが壊れています．")));
+            EXPECT_TRUE(
+                platform.messages[0].text.startsWith(QStringLiteral("アプリケーション登録用ファイルが壊れています．")));
             EXPECT_FALSE(platform.seen[0].splashVisible); // the splash closes before the message
             form->close();
         }

@@ -12,11 +12,12 @@
 
 using namespace zuno::test;
 
-namespace {
+namespace
+{
 
 class ZunorunProcessTest : public ::testing::Test
 {
-protected:
+  protected:
     QTemporaryDir programDir;
     QTemporaryDir runtimeDir;
     QString program;
