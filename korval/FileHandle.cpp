@@ -59,13 +59,15 @@ int64_t FileHandle::size() const
     return int64_t(st.st_size);
 }
 
-int64_t FileHandle::readFull(void *buffer, int64_t count)
+namespace
 {
-    auto *out = static_cast<char *>(buffer);
+// Repeats a read until `count` bytes have arrived or the file ends; -1 on an error.
+template <typename ReadSome> int64_t readRepeatedly(char *out, int64_t count, ReadSome readSome)
+{
     int64_t done = 0;
     while (done < count) {
-        int64_t want = count - done < kMaxTransfer ? count - done : kMaxTransfer;
-        ssize_t got = ::read(m_fd, out + done, size_t(want));
+        const int64_t want = count - done < kMaxTransfer ? count - done : kMaxTransfer;
+        const ssize_t got = readSome(out + done, size_t(want), done);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -77,26 +79,21 @@ int64_t FileHandle::readFull(void *buffer, int64_t count)
     }
     return done;
 }
+} // namespace
+
+int64_t FileHandle::readFull(void *buffer, int64_t count)
+{
+    return readRepeatedly(static_cast<char *>(buffer), count,
+                          [this](char *to, size_t want, int64_t) { return ::read(m_fd, to, want); });
+}
 
 int64_t FileHandle::readFullAt(void *buffer, int64_t count, int64_t offset)
 {
     if (offset < 0)
         return -1;
-    auto *out = static_cast<char *>(buffer);
-    int64_t done = 0;
-    while (done < count) {
-        int64_t want = count - done < kMaxTransfer ? count - done : kMaxTransfer;
-        ssize_t got = ::pread(m_fd, out + done, size_t(want), off_t(offset + done));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return -1;
-        }
-        if (got == 0)
-            break;
-        done += got;
-    }
-    return done;
+    return readRepeatedly(static_cast<char *>(buffer), count, [this, offset](char *to, size_t want, int64_t done) {
+        return ::pread(m_fd, to, want, off_t(offset + done));
+    });
 }
 
 int64_t FileHandle::writeFull(const void *buffer, int64_t count)
