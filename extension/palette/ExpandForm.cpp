@@ -37,9 +37,38 @@ ExpandForm::ExpandForm(Platform &platform, KeyLookup &keys, QString programDir, 
     Timer1->setInterval(IdleCount::TimerIntervalMs);
     connect(Timer1, &QTimer::timeout, this, &ExpandForm::Timer1_Timer);
 
+    createPopupMenus();
+}
+
+void ExpandForm::createPopupMenus()
+{
     mnuDumy1 = new QMenu(QStringLiteral("dumy"), this);
     mnuDumy1->setObjectName(QStringLiteral("mnuDumy1"));
     rebuildWarpMenu();
+
+    const auto addItem = [this](QMenu *menu, const QString &caption, const char *name, void (ExpandForm::*handler)()) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return action;
+    };
+
+    dumy2 = new QMenu(QStringLiteral("dumy2"), this);
+    dumy2->setObjectName(QStringLiteral("dumy2"));
+    mnuLinkStartUp =
+        addItem(dumy2, QStringLiteral("スタートアップに登録"), "mnuLinkStartUp", &ExpandForm::mnuLinkStartUp_Click);
+    dumy3 = dumy2->addMenu(QStringLiteral("プログラムに登録"));
+    dumy3->setObjectName(QStringLiteral("dumy3"));
+    mnuLinkProgMaking =
+        addItem(dumy3, QStringLiteral("フォルダを作る"), "mnuLinkProgMaking", &ExpandForm::mnuLinkProgMaking_Click);
+    mnuLinkProgNotMaking = addItem(dumy3, QStringLiteral("フォルダを作らない"), "mnuLinkProgNotMaking",
+                                   &ExpandForm::mnuLinkProgNotMaking_Click);
+
+    mnudumy3 = new QMenu(QStringLiteral("dumy3"), this);
+    mnudumy3->setObjectName(QStringLiteral("mnudumy3"));
+    mnuDragList = addItem(mnudumy3, QStringLiteral("ﾄﾞﾗｯｸﾞﾘｽﾄ一覧"), "mnuDragList", &ExpandForm::mnuDragList_Click);
+    mnuDragInfoFree =
+        addItem(mnudumy3, QStringLiteral("ﾄﾞﾗｯｸﾞ情報解放"), "mnuDragInfoFree", &ExpandForm::mnuDragInfoFree_Click);
 }
 
 ExpandForm::~ExpandForm() = default;

@@ -93,6 +93,12 @@ class ExpandForm : public QWidget
     virtual void ShortCut_OLEDragDrop(const QStringList &paths);
     // A warp menu entry was chosen (0 = the removal window).
     virtual void mnuWarp_Click(int index);
+    // The shortcut menu's and the drag stock menu's commands; each tool fills in its own.
+    virtual void mnuLinkStartUp_Click();
+    virtual void mnuLinkProgMaking_Click();
+    virtual void mnuLinkProgNotMaking_Click();
+    virtual void mnuDragList_Click();
+    virtual void mnuDragInfoFree_Click();
 
     // --- State the tools read and write -------------------------------------------------------------
     ExtensionSettings settings;
@@ -104,6 +110,16 @@ class ExpandForm : public QWidget
     QTimer *Timer1 = nullptr;
     QMenu *mnuDumy1 = nullptr;
     QList<QAction *> mnuWarp; // 0 = "ワープ登録削除", 1..WarpCount = the warp folders
+    // The shortcut menu: register in Startup, or in Programs with or without a folder of its own.
+    QMenu *dumy2 = nullptr;
+    QAction *mnuLinkStartUp = nullptr;
+    QMenu *dumy3 = nullptr;
+    QAction *mnuLinkProgMaking = nullptr;
+    QAction *mnuLinkProgNotMaking = nullptr;
+    // The drag stock menu: list the held items, or let them go.
+    QMenu *mnudumy3 = nullptr;
+    QAction *mnuDragList = nullptr;
+    QAction *mnuDragInfoFree = nullptr;
 
     QLabel *image(PaletteButton id) const { return m_images.at(id); }
     // The pressed image under a click button; nullptr when the button has none.
@@ -117,6 +133,7 @@ class ExpandForm : public QWidget
     void rebuildWarpMenu();
 
   protected:
+    void createPopupMenus();
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;

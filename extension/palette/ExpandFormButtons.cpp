@@ -193,6 +193,11 @@ void ExpandForm::FFVolume_OLEDragDrop(const QStringList &) {}
 void ExpandForm::Warp_OLEDragDrop(const QStringList &) {}
 void ExpandForm::ShortCut_OLEDragDrop(const QStringList &) {}
 void ExpandForm::mnuWarp_Click(int) {}
+void ExpandForm::mnuLinkStartUp_Click() {}
+void ExpandForm::mnuLinkProgMaking_Click() {}
+void ExpandForm::mnuLinkProgNotMaking_Click() {}
+void ExpandForm::mnuDragList_Click() {}
+void ExpandForm::mnuDragInfoFree_Click() {}
 
 // --- Qt events to the handlers --------------------------------------------------------------------
 

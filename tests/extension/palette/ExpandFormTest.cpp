@@ -242,3 +242,53 @@ TEST_F(ExpandFormTest, SoundPlaysOnlyWhenSoundIsOn)
 
 } // namespace
 } // namespace zuno
+
+namespace zuno
+{
+namespace
+{
+
+// The pop-up menus' captions and structure; each item runs its own handler.
+class MenuRecordingForm : public ExpandForm
+{
+  public:
+    using ExpandForm::ExpandForm;
+    QStringList called;
+    void mnuLinkStartUp_Click() override { called << QStringLiteral("mnuLinkStartUp"); }
+    void mnuLinkProgMaking_Click() override { called << QStringLiteral("mnuLinkProgMaking"); }
+    void mnuLinkProgNotMaking_Click() override { called << QStringLiteral("mnuLinkProgNotMaking"); }
+    void mnuDragList_Click() override { called << QStringLiteral("mnuDragList"); }
+    void mnuDragInfoFree_Click() override { called << QStringLiteral("mnuDragInfoFree"); }
+};
+
+TEST_F(ExpandFormTest, PopupMenusCarryTheirCaptionsAndRunTheirOwnHandlers)
+{
+    writeDefaultIni();
+    MenuRecordingForm &palette = load<MenuRecordingForm>();
+    EXPECT_EQ(palette.dumy2->title(), QStringLiteral("dumy2"));
+    EXPECT_EQ(palette.dumy3->title(), QStringLiteral("プログラムに登録"));
+    EXPECT_EQ(palette.dumy2->actions().size(), 2);
+    EXPECT_EQ(palette.dumy2->actions().at(1)->menu(), palette.dumy3);
+    EXPECT_EQ(palette.mnudumy3->title(), QStringLiteral("dumy3"));
+
+    const struct {
+        QAction *action;
+        const char *caption;
+        const char *handler;
+    } items[] = {
+        {palette.mnuLinkStartUp, "スタートアップに登録", "mnuLinkStartUp"},
+        {palette.mnuLinkProgMaking, "フォルダを作る", "mnuLinkProgMaking"},
+        {palette.mnuLinkProgNotMaking, "フォルダを作らない", "mnuLinkProgNotMaking"},
+        {palette.mnuDragList, "ﾄﾞﾗｯｸﾞﾘｽﾄ一覧", "mnuDragList"},
+        {palette.mnuDragInfoFree, "ﾄﾞﾗｯｸﾞ情報解放", "mnuDragInfoFree"},
+    };
+    for (const auto &item : items) {
+        EXPECT_EQ(item.action->text(), QString::fromUtf8(item.caption));
+        palette.called.clear();
+        item.action->trigger();
+        EXPECT_EQ(palette.called, QStringList{QString::fromLatin1(item.handler)}) << item.caption;
+    }
+}
+
+} // namespace
+} // namespace zuno
