@@ -43,9 +43,9 @@ inline bool exists(const std::string &path)
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-inline Bytes randomBytes(size_t count, unsigned seed)
+inline Bytes randomBytes(size_t count, unsigned randomSeed)
 {
-    std::mt19937 engine(seed);
+    std::mt19937 engine(randomSeed);
     Bytes bytes(count);
     for (auto &b : bytes)
         b = static_cast<unsigned char>(engine());

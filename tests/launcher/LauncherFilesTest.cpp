@@ -108,9 +108,9 @@ struct DamagedCase {
     int entriesKept; // when not broken
 };
 
-QByteArray randomBytes(qsizetype size, quint32 seed)
+QByteArray randomBytes(qsizetype size, quint32 randomSeed)
 {
-    QRandomGenerator generator(seed);
+    QRandomGenerator generator(randomSeed);
     QByteArray bytes(size, Qt::Uninitialized);
     for (char &c : bytes)
         c = static_cast<char>(generator.generate() & 0xff);

@@ -32,10 +32,10 @@ std::string SplitSetFolder::makeFolder(const std::string &relative) const
     return folder;
 }
 
-std::string SplitSetFolder::content(std::size_t size, unsigned seed)
+std::string SplitSetFolder::content(std::size_t size, unsigned randomSeed)
 {
     std::string bytes(size, '\0');
-    unsigned state = seed * 2654435761u + 1;
+    unsigned state = randomSeed * 2654435761u + 1;
     for (auto &b : bytes) {
         state = state * 1103515245u + 12345u;
         b = static_cast<char>(state >> 16);

@@ -19,7 +19,7 @@ class SplitSetFolder
     std::string makeFolder(const std::string &relative) const;
 
     // Deterministic bytes that differ from piece to piece, so a piece out of place shows.
-    static std::string content(std::size_t size, unsigned seed = 1);
+    static std::string content(std::size_t size, unsigned randomSeed = 1);
     // Slices content into pieces of pieceSize in folder (the last one may be empty); returns the
     // piece sizes.
     static std::vector<std::size_t> writePieces(const std::string &folder, const std::string &base,
