@@ -206,18 +206,7 @@ TEST_F(EntryStarterTest, EachDroppedDocumentStartsItsOwnProcess)
     m_recorder->writeScript(appFolder(), QStringLiteral("editor"));
     const QStringList documents = {path(QStringLiteral("メモ 1.txt")), path(QStringLiteral("memo2.txt"))};
     EXPECT_EQ(m_starter->openDocuments(entryFor(appFolder(), QStringLiteral("editor")), documents), 2);
-    const std::vector<StartRecord> records = m_recorder->waitForRecords(2);
-    ASSERT_EQ(records.size(), 2u);
-    QStringList seen;
-    for (const StartRecord &r : records) {
-        ASSERT_EQ(r.arguments.size(), 1);
-        seen << r.arguments[0];
-        EXPECT_EQ(r.folder, canonical(appFolder()));
-    }
-    seen.sort();
-    QStringList expected = documents;
-    expected.sort();
-    EXPECT_EQ(seen, expected);
+    ASSERT_NO_FATAL_FAILURE(m_recorder->expectOneProcessPerDocument(documents, appFolder()));
     EXPECT_TRUE(m_platform.messages.empty());
     expectBackInProgramFolder();
 }

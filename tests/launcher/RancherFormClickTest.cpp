@@ -282,18 +282,7 @@ TEST_F(RancherFormClickTest, EachDocumentDroppedOnAnEntryStartsItsProgramOnce)
         EXPECT_EQ(platform.starts[k].program, editor);
         EXPECT_EQ(platform.starts[k].arguments, QStringList{documents[int(k)]});
     }
-    const std::vector<StartRecord> records = recorder->waitForRecords(2);
-    ASSERT_EQ(records.size(), 2u);
-    QStringList seen;
-    for (const StartRecord &r : records) {
-        ASSERT_EQ(r.arguments.size(), 1);
-        seen << r.arguments[0];
-        EXPECT_EQ(r.folder, canonical(appFolder()));
-    }
-    seen.sort();
-    QStringList expected = documents;
-    expected.sort();
-    EXPECT_EQ(seen, expected);
+    ASSERT_NO_FATAL_FAILURE(recorder->expectOneProcessPerDocument(documents, appFolder()));
     EXPECT_TRUE(form->timer1Running());
     EXPECT_EQ(form->timer1Interval(), model().ShrinkDelay);
     EXPECT_EQ(canonical(QDir::currentPath()), canonical(programFolder()));

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <gtest/gtest.h>
+
 namespace zuno::test
 {
 
@@ -86,6 +88,22 @@ std::vector<StartRecord> StartRecorder::waitForRecords(size_t count) const
         found = records();
     }
     return found;
+}
+
+void StartRecorder::expectOneProcessPerDocument(const QStringList &documents, const QString &folder) const
+{
+    const std::vector<StartRecord> found = waitForRecords(static_cast<size_t>(documents.size()));
+    ASSERT_EQ(found.size(), static_cast<size_t>(documents.size()));
+    QStringList seen;
+    for (const StartRecord &r : found) {
+        ASSERT_EQ(r.arguments.size(), 1);
+        seen << r.arguments[0];
+        EXPECT_EQ(r.folder, canonical(folder));
+    }
+    seen.sort();
+    QStringList expected = documents;
+    expected.sort();
+    EXPECT_EQ(seen, expected);
 }
 
 } // namespace zuno::test

@@ -38,6 +38,9 @@ class StartRecorder
     std::vector<StartRecord> records() const;
     // Waits (up to 20 seconds) until at least `count` records exist, and returns them.
     std::vector<StartRecord> waitForRecords(size_t count) const;
+    // Expects one process per document, each started in `folder` with that document as its only
+    // argument (in any order). Use inside ASSERT_NO_FATAL_FAILURE.
+    void expectOneProcessPerDocument(const QStringList &documents, const QString &folder) const;
 
   private:
     QString m_recordFolder;
