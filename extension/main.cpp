@@ -1,8 +1,8 @@
 // zunoex: the file-tools palette. It runs only when the launcher starts it with its start token, and
 // only once per user.
-#include "extension/palette/ExpandForm.h"
-#include "extension/palette/StartToken.h"
-#include "extension/palette/SystemKeyLookup.h"
+#include "extension/palette/core/StartToken.h"
+#include "extension/palette/core/SystemKeyLookup.h"
+#include "extension/palette/gui/ExpandForm.h"
 
 #include "platform/QtPlatform.h"
 

@@ -1,5 +1,5 @@
 // Any bytes as ZunoEx.ini: loading must neither crash nor hang, and what loads can be written again.
-#include "extension/palette/ExtensionSettings.h"
+#include "extension/palette/core/ExtensionSettings.h"
 
 #include <cstddef>
 #include <cstdint>

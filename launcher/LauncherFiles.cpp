@@ -132,7 +132,7 @@ LauncherFiles::ReadResult LauncherFiles::readRegistration(LauncherModel &model)
 {
     std::optional<ValueLineReader> reader = ValueLineReader::open(registrationPath());
     if (!reader) {
-        m_platform.messageBox(missingRegistrationText(), MsgStyle::Ok + MsgStyle::Question, missingRegistrationTitle());
+        m_platform.messageBox(missingRegistrationText(), MsgStyle::Ok | MsgStyle::Question, missingRegistrationTitle());
         return ReadResult::Missing;
     }
 

@@ -259,9 +259,9 @@ void RancherForm::Picture1_DragDrop(QWidget *source, int x, int y)
     if (cell > 0) {
         HitCell = m_model.FirstShown + cell - 1;
         if (m_model.hasEntry(HitCell) && !m_model.entry(HitCell).Title.isEmpty()) {
-            const int answer =
+            const MsgAnswer answer =
                 m_platform.messageBox(exchangeOrInsertText(QStringLiteral("入れ替えてもよろしいですか？")),
-                                      MsgStyle::YesNo + MsgStyle::Question);
+                                      MsgStyle::YesNo | MsgStyle::Question);
             if (answer == MsgAnswer::No)
                 InsertMode = true;
         }
@@ -280,8 +280,9 @@ void RancherForm::finishCarriedMove()
     setPanelMousePointer(0);
     HitCell = m_model.FirstShown + HitCell - 1;
     if (m_model.hasEntry(HitCell) && !m_model.entry(HitCell).Title.isEmpty()) {
-        const int answer = m_platform.messageBox(exchangeOrInsertText(QStringLiteral("うわがきしてもよろしいですか？")),
-                                                 MsgStyle::YesNo + MsgStyle::Question);
+        const MsgAnswer answer =
+            m_platform.messageBox(exchangeOrInsertText(QStringLiteral("うわがきしてもよろしいですか？")),
+                                  MsgStyle::YesNo | MsgStyle::Question);
         if (answer == MsgAnswer::No)
             InsertMode = true;
     }

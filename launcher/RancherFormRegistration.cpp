@@ -25,9 +25,10 @@ void RancherForm::registerDroppedProgram(const QString &path, int cell)
 {
     HitCell = m_model.FirstShown + cell - 1;
     if (m_model.hasEntry(HitCell) && !m_model.entry(HitCell).Title.isEmpty()) {
-        const int answer = m_platform.messageBox(QStringLiteral("ドロップした所にはアイコンが既に登録されています。") +
-                                                     CR + QStringLiteral("うわがきしてもよろしいですか？"),
-                                                 MsgStyle::YesNo + MsgStyle::Question);
+        const MsgAnswer answer =
+            m_platform.messageBox(QStringLiteral("ドロップした所にはアイコンが既に登録されています。") + CR +
+                                      QStringLiteral("うわがきしてもよろしいですか？"),
+                                  MsgStyle::YesNo | MsgStyle::Question);
         if (answer == MsgAnswer::No) {
             setTimer1Interval(m_model.ShrinkDelay);
             setTimer1Enabled(true);
@@ -167,7 +168,7 @@ void RancherForm::mnuDelNotBlanck_Click()
 void RancherForm::DeleteEntry(bool closeUp)
 {
     if (m_platform.messageBox(QStringLiteral("本当に削除してもよろしいのですね?!"),
-                              MsgStyle::OkCancel + MsgStyle::Critical) == MsgAnswer::Cancel)
+                              MsgStyle::OkCancel | MsgStyle::Critical) == MsgAnswer::Cancel)
         return;
     const int e = entryAt(MouseX, MouseY);
     fitIconTable();

@@ -1,19 +1,24 @@
 #include "platform/FakePlatform.h"
 
+#include <QAction>
+#include <QDialog>
+#include <QDrag>
+#include <QMenu>
+
 namespace zuno
 {
 
 FakePlatform::FakePlatform() : QtPlatform(QStringLiteral("test")) {}
 
-int FakePlatform::messageBox(const QString &text, int style, const QString &title)
+MsgAnswer FakePlatform::messageBox(const QString &text, MsgStyle style, const QString &title)
 {
     messages.push_back({text, style, title});
     if (!messageAnswers.empty()) {
-        const int answer = messageAnswers.front();
+        const MsgAnswer answer = messageAnswers.front();
         messageAnswers.pop_front();
         return answer;
     }
-    return (style & 7) == 4 || (style & 7) == 3 ? MsgAnswer::Yes : MsgAnswer::Ok;
+    return buttonsOf(style) == MsgStyle::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
 }
 
 std::optional<QString> FakePlatform::inputBox(const QString &prompt, const QString &, const QString &)
@@ -34,6 +39,48 @@ QString FakePlatform::saveFileDialog(const QString &title, const QString &, cons
     QString answer = saveDialogAnswers.front();
     saveDialogAnswers.pop_front();
     return answer;
+}
+
+int FakePlatform::execDialog(QDialog &dialog)
+{
+    dialogTitles.push_back(dialog.windowTitle());
+    if (dialogAnswers.empty()) {
+        dialog.reject();
+        return QDialog::Rejected;
+    }
+    DialogAnswer answer = std::move(dialogAnswers.front());
+    dialogAnswers.pop_front();
+    dialog.show(); // shown, as a person would see it, so that its widgets are laid out
+    const int result = answer(dialog);
+    dialog.hide();
+    return result;
+}
+
+QAction *FakePlatform::popupMenu(QMenu &menu, const QPoint &)
+{
+    QStringList texts;
+    for (const QAction *action : menu.actions())
+        texts.append(action->text());
+    menuTexts.push_back(texts);
+    if (menuAnswers.empty())
+        return nullptr;
+    MenuAnswer answer = std::move(menuAnswers.front());
+    menuAnswers.pop_front();
+    QAction *chosen = answer(menu);
+    if (chosen)
+        chosen->trigger();
+    return chosen;
+}
+
+Qt::DropAction FakePlatform::runDrag(QDrag &drag, Qt::DropActions supported, Qt::DropAction preferred)
+{
+    auto copy = std::make_unique<QMimeData>();
+    if (const QMimeData *data = drag.mimeData()) {
+        for (const QString &format : data->formats())
+            copy->setData(format, data->data(format));
+    }
+    drags.push_back({std::move(copy), supported, preferred});
+    return dragResult;
 }
 
 void FakePlatform::playSound(const QString &wavPath)

@@ -10,28 +10,56 @@
 
 #include <optional>
 
+class QAction;
+class QDialog;
+class QDrag;
+class QMenu;
+class QPoint;
+
 namespace zuno
 {
 
-// Message box style codes (added together: buttons + icon) and answers.
-namespace MsgStyle
-{
-constexpr int Ok = 0;
-constexpr int OkCancel = 1;
-constexpr int YesNo = 4;
-constexpr int Critical = 16;
-constexpr int Question = 32;
-constexpr int Exclamation = 48;
-constexpr int Information = 64;
-} // namespace MsgStyle
+// A message box's style: one button set combined with at most one icon, e.g.
+// `MsgStyle::YesNo | MsgStyle::Question`. The values are the classic style codes (36 for that
+// example); only the Qt implementation and tests that check a code turn them into numbers.
+enum class MsgStyle : int {
+    Ok = 0,
+    OkCancel = 1,
+    YesNo = 4,
+    Critical = 16,
+    Question = 32,
+    Exclamation = 48,
+    Information = 64,
+};
 
-namespace MsgAnswer
+constexpr MsgStyle operator|(MsgStyle buttons, MsgStyle icon)
 {
-constexpr int Ok = 1;
-constexpr int Cancel = 2;
-constexpr int Yes = 6;
-constexpr int No = 7;
-} // namespace MsgAnswer
+    return static_cast<MsgStyle>(static_cast<int>(buttons) | static_cast<int>(icon));
+}
+constexpr int styleCode(MsgStyle style)
+{
+    return static_cast<int>(style);
+}
+constexpr MsgStyle buttonsOf(MsgStyle style)
+{
+    return static_cast<MsgStyle>(static_cast<int>(style) & 7);
+}
+constexpr MsgStyle iconOf(MsgStyle style)
+{
+    return static_cast<MsgStyle>(static_cast<int>(style) & 0x70);
+}
+
+// The button a person chose; the values are the classic answer codes.
+enum class MsgAnswer : int {
+    Ok = 1,
+    Cancel = 2,
+    Yes = 6,
+    No = 7,
+};
+constexpr int answerCode(MsgAnswer answer)
+{
+    return static_cast<int>(answer);
+}
 
 class Platform
 {
@@ -39,14 +67,20 @@ class Platform
     virtual ~Platform() = default;
 
     // --- Dialogs a person answers -------------------------------------------------------------
-    // A modal box: text lines joined by CR, style code, title (empty = the program's title).
-    // Returns the answer code (1 OK, 2 Cancel, 6 Yes, 7 No).
-    virtual int messageBox(const QString &text, int style, const QString &title = QString()) = 0;
+    // A modal box: text lines joined by CR, its style, title (empty = the program's title).
+    virtual MsgAnswer messageBox(const QString &text, MsgStyle style, const QString &title = QString()) = 0;
     // A one-line input box; nothing when cancelled.
     virtual std::optional<QString> inputBox(const QString &prompt, const QString &title,
                                             const QString &defaultText = QString()) = 0;
     // The save dialog; an empty path when cancelled.
     virtual QString saveFileDialog(const QString &title, const QString &initialPath, const QString &filter) = 0;
+    // Runs one of our own windows modally (the registration dialog, the password window, ...) and
+    // returns its result (QDialog::Accepted or Rejected).
+    virtual int execDialog(QDialog &dialog) = 0;
+    // Pops a menu up at a global position and waits; the chosen action (already triggered) or nullptr.
+    virtual QAction *popupMenu(QMenu &menu, const QPoint &globalPos) = 0;
+    // Runs a drag that another program may take; the action the drop target chose.
+    virtual Qt::DropAction runDrag(QDrag &drag, Qt::DropActions supported, Qt::DropAction preferred) = 0;
 
     // --- Sound ------------------------------------------------------------------------------
     // Plays a wave file asynchronously; a missing file or no sound device means silence.

@@ -1,12 +1,15 @@
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDrag>
 #include <QFileDialog>
 #include <QFont>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLockFile>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -72,19 +75,11 @@ static QMessageBox::Icon iconFor(int style)
     }
 }
 
-static int answerFor(QMessageBox::StandardButton button)
+static MsgAnswer answerFor(QMessageBox::StandardButton button)
 {
     switch (button) {
     case QMessageBox::Ok:
         return MsgAnswer::Ok;
-    case QMessageBox::Cancel:
-        return MsgAnswer::Cancel;
-    case QMessageBox::Abort:
-        return 3;
-    case QMessageBox::Retry:
-        return 4;
-    case QMessageBox::Ignore:
-        return 5;
     case QMessageBox::Yes:
         return MsgAnswer::Yes;
     case QMessageBox::No:
@@ -94,15 +89,16 @@ static int answerFor(QMessageBox::StandardButton button)
     }
 }
 
-int QtPlatform::messageBox(const QString &text, int style, const QString &title)
+MsgAnswer QtPlatform::messageBox(const QString &text, MsgStyle style, const QString &title)
 {
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(iconFor(style), title.isEmpty() ? m_programTitle : title, shown, buttonsFor(style));
+    const int code = styleCode(style);
+    QMessageBox box(iconFor(code), title.isEmpty() ? m_programTitle : title, shown, buttonsFor(code));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
-    if (clicked == QMessageBox::NoButton)
-        return (style & 7) == 4 ? MsgAnswer::No : MsgAnswer::Cancel;
+    if (clicked == QMessageBox::NoButton) // closed from the title bar
+        return buttonsOf(style) == MsgStyle::YesNo ? MsgAnswer::No : MsgAnswer::Cancel;
     return answerFor(clicked);
 }
 
@@ -119,6 +115,21 @@ std::optional<QString> QtPlatform::inputBox(const QString &prompt, const QString
 QString QtPlatform::saveFileDialog(const QString &title, const QString &initialPath, const QString &filter)
 {
     return QFileDialog::getSaveFileName(nullptr, title, initialPath, filter);
+}
+
+int QtPlatform::execDialog(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
+QAction *QtPlatform::popupMenu(QMenu &menu, const QPoint &globalPos)
+{
+    return menu.exec(globalPos);
+}
+
+Qt::DropAction QtPlatform::runDrag(QDrag &drag, Qt::DropActions supported, Qt::DropAction preferred)
+{
+    return drag.exec(supported, preferred);
 }
 
 bool QtPlatform::acquireSingleInstance(const QString &programName)

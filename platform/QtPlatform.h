@@ -25,10 +25,13 @@ class QtPlatform : public Platform
     // desktop session. Call once after the QApplication exists.
     static void prepareApplication(QApplication &app);
 
-    int messageBox(const QString &text, int style, const QString &title = QString()) override;
+    MsgAnswer messageBox(const QString &text, MsgStyle style, const QString &title = QString()) override;
     std::optional<QString> inputBox(const QString &prompt, const QString &title,
                                     const QString &defaultText = QString()) override;
     QString saveFileDialog(const QString &title, const QString &initialPath, const QString &filter) override;
+    int execDialog(QDialog &dialog) override;
+    QAction *popupMenu(QMenu &menu, const QPoint &globalPos) override;
+    Qt::DropAction runDrag(QDrag &drag, Qt::DropActions supported, Qt::DropAction preferred) override;
     void playSound(const QString &wavPath) override;
     bool startProgram(const QString &program, const QStringList &arguments, const QString &workingDirectory) override;
     bool openWithDesktop(const QString &pathOrUrl) override;

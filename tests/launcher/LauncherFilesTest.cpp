@@ -79,10 +79,10 @@ TEST_F(LauncherFilesTest, FirstRunShowsBothMessagesAndSavingCreatesBothFiles)
     EXPECT_EQ(files.load(model), LauncherFiles::LoadOutcome::StartUpEndsEarly);
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[0].text, QStringLiteral("プログラム登録ファイル(zuno.prg)がありません"));
-    EXPECT_EQ(platform.messages[0].style, 32); // OK with the question icon
+    EXPECT_EQ(styleCode(platform.messages[0].style), 32); // OK with the question icon
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("プログラム登録ファイルオープンエラー"));
     EXPECT_EQ(platform.messages[1].text, QStringLiteral("初期化ファイルの読み込みに失敗しました。"));
-    EXPECT_EQ(platform.messages[1].style, 16);
+    EXPECT_EQ(styleCode(platform.messages[1].style), 16);
     EXPECT_EQ(platform.messages[1].title, QStringLiteral("初期化エラー"));
     EXPECT_EQ(model, LauncherModel{});
 
@@ -96,7 +96,7 @@ TEST_F(LauncherFilesTest, MissingRegistrationWithSettingsLoadsDefaults)
     writeIni(valueLines({" False", " False", " False", " False", " False", " False"}));
     EXPECT_EQ(files.load(model), LauncherFiles::LoadOutcome::LoadedWithDefaults);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].style, 32);
+    EXPECT_EQ(styleCode(platform.messages[0].style), 32);
     EXPECT_EQ(model.entryCount(), 0);
     EXPECT_FALSE(model.settings.SoundOn);
 }
@@ -172,14 +172,14 @@ TEST_F(LauncherFilesTest, DamagedRegistrationFiles)
             EXPECT_EQ(platform.messages[0].text,
                       QStringLiteral(
                           "アプリケーション登録用ファイルが壊れています．\r登録ファイル(zuno.prg)を削除して下さい"));
-            EXPECT_EQ(platform.messages[0].style, 16);
+            EXPECT_EQ(styleCode(platform.messages[0].style), 16);
             EXPECT_EQ(platform.messages[0].title, QString());
         } else {
             EXPECT_EQ(outcome, LauncherFiles::LoadOutcome::Loaded);
             EXPECT_EQ(messagesBeforeClosing, 99u);
             ASSERT_EQ(platform.messages.size(), 1u);
             EXPECT_EQ(platform.messages[0].text, QStringLiteral("プログラム登録ファイルの一部が破損しています"));
-            EXPECT_EQ(platform.messages[0].style, 16);
+            EXPECT_EQ(styleCode(platform.messages[0].style), 16);
             EXPECT_EQ(platform.messages[0].title, QStringLiteral("プログラム登録ファイルエラー"));
             EXPECT_EQ(model.entryCount(), c.entriesKept);
         }
@@ -364,7 +364,7 @@ TEST_F(LauncherFilesTest, RegistrationThatCannotBeOpenedIsReportedAndSettingsAre
     EXPECT_FALSE(files.save(model, false));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, QStringLiteral("アプリケーション登録用ファイルが開けません"));
-    EXPECT_EQ(platform.messages[0].style, 16);
+    EXPECT_EQ(styleCode(platform.messages[0].style), 16);
     EXPECT_EQ(platform.messages[0].title, QString());
     EXPECT_FALSE(QFileInfo::exists(iniPath()));
 }
@@ -404,7 +404,7 @@ TEST_F(LauncherFilesTest, SettingsThatCannotBeWrittenAreReported)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("zunorun.ini")));
     EXPECT_FALSE(files.save(model, false));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].style, 16);
+    EXPECT_EQ(styleCode(platform.messages[0].style), 16);
     EXPECT_TRUE(QFileInfo(prgPath()).isFile());
 }
 

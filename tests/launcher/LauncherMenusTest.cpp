@@ -50,9 +50,9 @@ class OrderedPlatform : public FakePlatform
         log.push_back(QStringLiteral("open %1%2").arg(pathOrUrl, opened ? "" : " failed"));
         return opened;
     }
-    int messageBox(const QString &text, int style, const QString &title) override
+    MsgAnswer messageBox(const QString &text, MsgStyle style, const QString &title) override
     {
-        log.push_back(QStringLiteral("box %1 %2").arg(style).arg(text));
+        log.push_back(QStringLiteral("box %1 %2").arg(styleCode(style)).arg(text));
         return FakePlatform::messageBox(text, style, title);
     }
 };
@@ -241,7 +241,7 @@ TEST_F(LauncherMenusTest, VersionBoxHasTwoLinesItsTitleAndOnlyAnOkButton)
     menus().mnuVer_Click();
     ASSERT_EQ(m_platform.messages.size(), 1u);
     EXPECT_EQ(m_platform.messages[0].text, QStringLiteral("ズノランチ Ver1.30A\r拡張機能 Ver1.40A"));
-    EXPECT_EQ(m_platform.messages[0].style, 0);
+    EXPECT_EQ(styleCode(m_platform.messages[0].style), 0);
     EXPECT_EQ(m_platform.messages[0].title, QStringLiteral("バージョン情報"));
 }
 

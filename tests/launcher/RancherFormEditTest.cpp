@@ -140,13 +140,13 @@ TEST_F(RancherFormEditTest, DroppingAnEntryExchangesOrInserts)
     struct Case {
         const char *name;
         int source, target;
-        int answer; // to the exchange question; 0 = no question expected
+        std::optional<MsgAnswer> answer; // to the exchange question; none = no question expected
         const char *after;
     } cases[] = {
         {"Yes exchanges", 1, 3, MsgAnswer::Yes, "C B A D"},
         {"No inserts, source before target", 1, 3, MsgAnswer::No, "_ B A C D"},
         {"No inserts, source after target", 4, 2, MsgAnswer::No, "A D B C"},
-        {"beyond the end moves without a question", 2, 7, 0, "A _ C D _ _ B"},
+        {"beyond the end moves without a question", 2, 7, std::nullopt, "A _ C D _ _ B"},
     };
     for (const Case &c : cases) {
         startLetters(4);
@@ -154,14 +154,14 @@ TEST_F(RancherFormEditTest, DroppingAnEntryExchangesOrInserts)
         ASSERT_EQ(dragsStarted, 1);
         dragsStarted = 0;
         if (c.answer)
-            platform.messageAnswers = {c.answer};
+            platform.messageAnswers = {*c.answer};
         const QPoint drop = cellCenter(c.target);
         form->Picture1_DragDrop(form->Picture1, drop.x(), drop.y());
         EXPECT_EQ(titles(), QString::fromLatin1(c.after)) << c.name;
         if (c.answer) {
             ASSERT_EQ(platform.messages.size(), 1u) << c.name;
             EXPECT_EQ(platform.messages[0].text, exchangeQuestion());
-            EXPECT_EQ(platform.messages[0].style, MsgStyle::YesNo + MsgStyle::Question);
+            EXPECT_EQ(platform.messages[0].style, MsgStyle::YesNo | MsgStyle::Question);
         } else {
             EXPECT_TRUE(platform.messages.empty()) << c.name;
         }
@@ -213,7 +213,7 @@ TEST_F(RancherFormEditTest, ACarriedEntryDroppedOnAnEntryAsksAndInsertsOnNo)
     realClick(cellCenter(1));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, carryQuestion());
-    EXPECT_EQ(platform.messages[0].style, MsgStyle::YesNo + MsgStyle::Question);
+    EXPECT_EQ(platform.messages[0].style, MsgStyle::YesNo | MsgStyle::Question);
     EXPECT_EQ(titles(), QStringLiteral("D A B C"));
 }
 
@@ -258,7 +258,7 @@ TEST_F(RancherFormEditTest, AProgramDroppedOnAnEntryAsksBeforeReplacingIt)
     dropFiles({desktop}, cellCenter(2));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, overwriteQuestion());
-    EXPECT_EQ(platform.messages[0].style, MsgStyle::YesNo + MsgStyle::Question);
+    EXPECT_EQ(platform.messages[0].style, MsgStyle::YesNo | MsgStyle::Question);
     EXPECT_FALSE(dialogShown);
     EXPECT_EQ(titles(), QStringLiteral("A B"));
     EXPECT_TRUE(form->timer1Running());
@@ -424,7 +424,7 @@ TEST_F(RancherFormEditTest, InsertBlankAndBothDeletes)
         const char *name;
         int cell;
         const char *item;
-        std::vector<int> answers;
+        std::vector<MsgAnswer> answers;
         bool asks;
         const char *after;
     } cases[] = {
@@ -445,7 +445,7 @@ TEST_F(RancherFormEditTest, InsertBlankAndBothDeletes)
         if (c.asks) {
             ASSERT_EQ(platform.messages.size(), 1u) << c.name;
             EXPECT_EQ(platform.messages[0].text, deleteQuestion);
-            EXPECT_EQ(platform.messages[0].style, MsgStyle::OkCancel + MsgStyle::Critical);
+            EXPECT_EQ(platform.messages[0].style, MsgStyle::OkCancel | MsgStyle::Critical);
         } else {
             EXPECT_TRUE(platform.messages.empty()) << c.name;
         }
@@ -495,7 +495,7 @@ TEST_F(RancherFormEditTest, ExitFromTheMainMenuStaysOpenWhenTheFilesCannotBeSave
     exit->trigger();
     EXPECT_TRUE(form->isVisible());
     ASSERT_FALSE(platform.messages.empty());
-    EXPECT_EQ(platform.messages.back().style & MsgStyle::Critical, MsgStyle::Critical);
+    EXPECT_EQ(iconOf(platform.messages.back().style), MsgStyle::Critical);
 
     // Once the obstacle is gone the same command saves and closes.
     ASSERT_TRUE(QDir(programFolder() + QStringLiteral("/zuno.prg")).removeRecursively());

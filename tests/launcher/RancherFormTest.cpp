@@ -32,7 +32,7 @@ class WatchingPlatform : public FakePlatform
     };
     std::vector<Seen> seen;
 
-    int messageBox(const QString &text, int style, const QString &title) override
+    MsgAnswer messageBox(const QString &text, MsgStyle style, const QString &title) override
     {
         Seen s;
         for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -178,9 +178,9 @@ TEST_F(RancherFormTest, FirstRunShowsBothMessagesAndTheNextStartFitsTheGrid)
     {
         auto form = start();
         ASSERT_EQ(platform.messages.size(), 2u);
-        EXPECT_EQ(platform.messages[0].style, 32);
+        EXPECT_EQ(styleCode(platform.messages[0].style), 32);
         EXPECT_EQ(platform.messages[0].text, QStringLiteral("プログラム登録ファイル(zuno.prg)がありません"));
-        EXPECT_EQ(platform.messages[1].style, 16);
+        EXPECT_EQ(styleCode(platform.messages[1].style), 16);
         EXPECT_EQ(platform.messages[1].title, QStringLiteral("初期化エラー"));
         // The splash stays up while the files load, at its place beside the screen centre.
         ASSERT_EQ(platform.seen.size(), 2u);

@@ -89,7 +89,6 @@ TEST_F(ExpandFormButtonsTest, ClickButtonsShowTheirPressedImageWhileHeld)
         EXPECT_TRUE(palette.image(id)->isVisible()) << paletteButton(id).name;
         ASSERT_FALSE(platform.sounds.empty()) << paletteButton(id).name;
         EXPECT_EQ(platform.sounds.front(), dir.filePath("kinou.wav"));
-        palette.mnuDumy1->close();
     }
 }
 
@@ -122,9 +121,9 @@ TEST_F(ExpandFormButtonsTest, RealPressAndReleaseRunTheButton)
     // The release reaches the pressed image that now shows.
     sendMouse(palette.pressedImage(PaletteButton::Warp), QEvent::MouseButtonRelease, Qt::RightButton);
     EXPECT_FALSE(palette.image(PaletteButton::Warp)->isHidden());
-    EXPECT_TRUE(palette.mnuDumy1->isVisible());
+    ASSERT_EQ(platform.menuTexts.size(), 1u); // the warp menu popped up
+    EXPECT_EQ(platform.menuTexts[0], QStringList{QStringLiteral("ワープ登録削除")});
     EXPECT_EQ(platform.sounds.size(), 1u);
-    palette.mnuDumy1->close();
 
     // A release elsewhere still belongs to the pressed button and runs nothing else.
     sendMouse(palette.image(PaletteButton::Myhelp), QEvent::MouseButtonPress, Qt::LeftButton);
@@ -192,52 +191,67 @@ TEST_F(ExpandFormButtonsTest, DragEnteringADropButtonActivatesThePalette)
     EXPECT_FALSE(palette.image(PaletteButton::MyOption)->acceptDrops());
 }
 
-class RecordingForm : public ExpandForm
+// A tool that records what reaches it, attached to every drop button.
+class RecordingTool : public PaletteTool
 {
   public:
-    using ExpandForm::ExpandForm;
-    QStringList calls;
-    QStringList lastPaths;
-
-    void record(const char *name, const QStringList &paths)
+    RecordingTool(ExpandForm &palette, QStringList &calls, QStringList &lastPaths)
+        : PaletteTool(palette), m_calls(calls), m_lastPaths(lastPaths)
     {
-        calls.append(QString::fromLatin1(name));
-        lastPaths = paths;
     }
-    void dragstok_OLEDragDrop(const QStringList &p) override { record("dragstok", p); }
-    void DragStockP_OLEDragDrop(const QStringList &p) override { record("DragStockP", p); }
-    void Ango_OLEDragDrop(const QStringList &p) override { record("Ango", p); }
-    void sepalate_OLEDragDrop(const QStringList &p) override { record("sepalate", p); }
-    void CopyAndRename_OLEDragDrop(const QStringList &p) override { record("CopyAndRename", p); }
-    void FFVolume_OLEDragDrop(const QStringList &p) override { record("FFVolume", p); }
-    void Warp_OLEDragDrop(const QStringList &p) override { record("Warp", p); }
-    void ShortCut_OLEDragDrop(const QStringList &p) override { record("ShortCut", p); }
+    void drop(PaletteButton button, const QStringList &paths) override
+    {
+        m_calls.append(QString::fromLatin1(paletteButton(button).name));
+        m_lastPaths = paths;
+    }
+    void click(PaletteButton button) override { m_calls.append(QStringLiteral("click ") + paletteButton(button).name); }
+
+  private:
+    QStringList &m_calls;
+    QStringList &m_lastPaths;
 };
 
 TEST_F(ExpandFormButtonsTest, EachDropReachesItsOwnToolWithThePathsInOrder)
 {
     writeDefaultIni();
-    auto &palette = load<RecordingForm>();
+    ExpandForm &palette = load();
+    QStringList calls;
+    QStringList lastPaths;
+    std::vector<PaletteButton> dropButtons;
+    for (const PaletteButtonInfo &info : paletteButtons()) {
+        if (info.acceptsDrop)
+            dropButtons.push_back(info.id);
+    }
+    palette.attachTools(
+        {{dropButtons, [&](ExpandForm &p) { return std::make_unique<RecordingTool>(p, calls, lastPaths); }}});
     const QStringList paths = {dir.filePath("b folder"), dir.filePath("a.txt"), dir.filePath("写真.jpg")};
     const auto mime = filesMime(paths);
     for (const PaletteButtonInfo &info : paletteButtons()) {
         if (!info.acceptsDrop)
             continue;
-        palette.lastPaths.clear();
+        lastPaths.clear();
         // Qt hands a drop only to the widget that accepted the drag's entry (tested above).
         EXPECT_TRUE(palette.button_Drop(info.id, mime.get()));
-        ASSERT_FALSE(palette.calls.isEmpty());
-        EXPECT_EQ(palette.calls.last(), QString::fromLatin1(info.name));
-        EXPECT_EQ(palette.lastPaths, paths);
+        ASSERT_FALSE(calls.isEmpty());
+        EXPECT_EQ(calls.last(), QString::fromLatin1(info.name));
+        EXPECT_EQ(lastPaths, paths);
     }
-    EXPECT_EQ(palette.calls.size(), 8);
+    EXPECT_EQ(calls.size(), 8);
 
     // A drop that carries no local files reaches no tool.
     QMimeData web;
     web.setUrls({QUrl(QStringLiteral("https://example.org/x"))});
     EXPECT_FALSE(palette.button_Drop(PaletteButton::Ango, &web));
     EXPECT_FALSE(palette.button_Drop(PaletteButton::ranch, mime.get())); // a click button takes no drop
-    EXPECT_EQ(palette.calls.size(), 8);
+    EXPECT_EQ(calls.size(), 8);
+
+    // A click on a button with a tool goes to the tool, once.
+    palette.attachTools({{{PaletteButton::backup},
+                          [&](ExpandForm &p) { return std::make_unique<RecordingTool>(p, calls, lastPaths); }}});
+    calls.clear();
+    palette.button_MouseDown(PaletteButton::backup);
+    palette.button_MouseUp(PaletteButton::backup);
+    EXPECT_EQ(calls, QStringList{QStringLiteral("click backup")});
 }
 
 TEST_F(ExpandFormButtonsTest, ButtonPicturesAreDistinct32PixelIcons)

@@ -25,7 +25,7 @@ TEST_F(ExpandFormTest, CommandLineWithoutTheTokenEndsWithTheMessage)
         EXPECT_FALSE(palette.Form_Load(commandLine)) << commandLine.toStdString();
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].text, QStringLiteral("ズノランチャーから起動してください"));
-        EXPECT_EQ(platform.messages[0].style, 16);
+        EXPECT_EQ(styleCode(platform.messages[0].style), 16);
         EXPECT_TRUE(platform.messages[0].title.isEmpty()); // the program's title
     }
 }
@@ -49,7 +49,7 @@ TEST_F(ExpandFormTest, MissingSettingsFileIsReportedOnceAndCreatedAtClose)
 {
     ExpandForm &palette = load();
     ASSERT_EQ(platform.messageTexts(), QStringList{QStringLiteral("拡張機能初期化ファイルが開けません")});
-    EXPECT_EQ(platform.messages[0].style, 16);
+    EXPECT_EQ(styleCode(platform.messages[0].style), 16);
     EXPECT_FALSE(palette.settings.SoundOn);
     EXPECT_FALSE(palette.settings.AlwaysOnTop);
     EXPECT_EQ(palette.settings.AutoMinimizeMinutes, 0);
@@ -65,7 +65,7 @@ TEST_F(ExpandFormTest, FourLinesGiveTheReadingMessageAndKeepTheFourValues)
     writeIni(iniLines({" 750", " 1500", "True", "True"}));
     ExpandForm &palette = load();
     ASSERT_EQ(platform.messageTexts(), QStringList{QStringLiteral("拡張機能初期化ファイルの読み込みに失敗しました。")});
-    EXPECT_EQ(platform.messages[0].style, 16);
+    EXPECT_EQ(styleCode(platform.messages[0].style), 16);
     EXPECT_TRUE(palette.settings.SoundOn);
     EXPECT_TRUE(palette.settings.AlwaysOnTop);
     EXPECT_EQ(palette.pos(), QPoint(100, 50));
@@ -248,23 +248,11 @@ namespace zuno
 namespace
 {
 
-// The pop-up menus' captions and structure; each item runs its own handler.
-class MenuRecordingForm : public ExpandForm
-{
-  public:
-    using ExpandForm::ExpandForm;
-    QStringList called;
-    void mnuLinkStartUp_Click() override { called << QStringLiteral("mnuLinkStartUp"); }
-    void mnuLinkProgMaking_Click() override { called << QStringLiteral("mnuLinkProgMaking"); }
-    void mnuLinkProgNotMaking_Click() override { called << QStringLiteral("mnuLinkProgNotMaking"); }
-    void mnuDragList_Click() override { called << QStringLiteral("mnuDragList"); }
-    void mnuDragInfoFree_Click() override { called << QStringLiteral("mnuDragInfoFree"); }
-};
-
-TEST_F(ExpandFormTest, PopupMenusCarryTheirCaptionsAndRunTheirOwnHandlers)
+// The pop-up menus' captions and structure; the tools behind the buttons connect the items.
+TEST_F(ExpandFormTest, PopupMenusCarryTheirCaptions)
 {
     writeDefaultIni();
-    MenuRecordingForm &palette = load<MenuRecordingForm>();
+    ExpandForm &palette = load();
     EXPECT_EQ(palette.dumy2->title(), QStringLiteral("dumy2"));
     EXPECT_EQ(palette.dumy3->title(), QStringLiteral("プログラムに登録"));
     EXPECT_EQ(palette.dumy2->actions().size(), 2);
@@ -274,7 +262,7 @@ TEST_F(ExpandFormTest, PopupMenusCarryTheirCaptionsAndRunTheirOwnHandlers)
     const struct {
         QAction *action;
         const char *caption;
-        const char *handler;
+        const char *name;
     } items[] = {
         {palette.mnuLinkStartUp, "スタートアップに登録", "mnuLinkStartUp"},
         {palette.mnuLinkProgMaking, "フォルダを作る", "mnuLinkProgMaking"},
@@ -284,9 +272,7 @@ TEST_F(ExpandFormTest, PopupMenusCarryTheirCaptionsAndRunTheirOwnHandlers)
     };
     for (const auto &item : items) {
         EXPECT_EQ(item.action->text(), QString::fromUtf8(item.caption));
-        palette.called.clear();
-        item.action->trigger();
-        EXPECT_EQ(palette.called, QStringList{QString::fromLatin1(item.handler)}) << item.caption;
+        EXPECT_EQ(item.action->objectName(), QString::fromLatin1(item.name));
     }
 }
 

@@ -1,5 +1,5 @@
-#include "extension/palette/ExtensionOptions.h"
-#include "extension/palette/NumericValue.h"
+#include "extension/palette/core/ExtensionOptions.h"
+#include "extension/palette/core/NumericValue.h"
 
 #include <gtest/gtest.h>
 

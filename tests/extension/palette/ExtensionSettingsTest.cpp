@@ -1,4 +1,4 @@
-#include "extension/palette/ExtensionSettings.h"
+#include "extension/palette/core/ExtensionSettings.h"
 
 #include <QDir>
 #include <QFile>

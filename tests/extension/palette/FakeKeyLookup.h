@@ -1,7 +1,7 @@
 #pragma once
 // A key lookup answered from a table, recording which keys were opened and whether each was closed.
 
-#include "extension/palette/KeyLookup.h"
+#include "extension/palette/core/KeyLookup.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "extension/palette/KeyLookup.h"
+#include "extension/palette/core/KeyLookup.h"
 
 #include "FakeKeyLookup.h"
 

@@ -1,4 +1,4 @@
-#include "extension/palette/IdleCount.h"
+#include "extension/palette/core/IdleCount.h"
 
 #include <gtest/gtest.h>
 

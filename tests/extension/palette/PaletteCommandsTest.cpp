@@ -1,5 +1,5 @@
-#include "extension/palette/PaletteCommands.h"
-#include "extension/palette/SystemKeyLookup.h"
+#include "extension/palette/core/PaletteCommands.h"
+#include "extension/palette/core/SystemKeyLookup.h"
 
 #include "FakeKeyLookup.h"
 #include "platform/FakePlatform.h"
@@ -55,7 +55,7 @@ TEST_F(PaletteCommandsTest, HelpFailureGivesTheMessage)
     ASSERT_EQ(platform.messages.size(), 2u);
     for (const FakePlatform::Message &m : platform.messages) {
         EXPECT_EQ(m.text, QStringLiteral("ヘルプファイルが見付かりません"));
-        EXPECT_EQ(m.style, 16);
+        EXPECT_EQ(styleCode(m.style), 16);
     }
 }
 
@@ -75,7 +75,7 @@ TEST_F(PaletteCommandsTest, MissingLauncherGivesTheMessage)
     commands.startLauncher();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, QStringLiteral("ズノランチャーを起動できません"));
-    EXPECT_EQ(platform.messages[0].style, 16);
+    EXPECT_EQ(styleCode(platform.messages[0].style), 16);
 }
 
 TEST_F(PaletteCommandsTest, MsinfoPathPresentMeansTheSecondKeyIsNeverRead)
@@ -99,7 +99,7 @@ TEST_F(PaletteCommandsTest, SecondKeyWithoutTheProgramGivesTheMessage)
     EXPECT_TRUE(platform.starts.empty());
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, SysInfoMessage);
-    EXPECT_EQ(platform.messages[0].style, 0);
+    EXPECT_EQ(styleCode(platform.messages[0].style), 0);
 }
 
 TEST_F(PaletteCommandsTest, SecondKeyWithTheProgramStartsIt)

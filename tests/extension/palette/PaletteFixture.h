@@ -1,7 +1,7 @@
 #pragma once
 // A palette in a temporary program folder, driven through the fake desktop.
 
-#include "extension/palette/ExpandForm.h"
+#include "extension/palette/gui/ExpandForm.h"
 
 #include "FakeKeyLookup.h"
 #include "platform/FakePlatform.h"

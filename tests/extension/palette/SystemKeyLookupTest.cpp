@@ -1,4 +1,4 @@
-#include "extension/palette/SystemKeyLookup.h"
+#include "extension/palette/core/SystemKeyLookup.h"
 
 #include <QFile>
 #include <QTemporaryDir>

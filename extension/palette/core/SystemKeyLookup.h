@@ -3,7 +3,7 @@
 // from the system: the MSINFO key's PATH value is the first system-information program found on the
 // search path. Every other key is absent.
 
-#include "extension/palette/KeyLookup.h"
+#include "extension/palette/core/KeyLookup.h"
 
 #include <QStringList>
 

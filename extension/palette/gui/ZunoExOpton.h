@@ -3,7 +3,7 @@
 // the palette minimises itself. OK ("設   定") gives the chosen options to the caller, which stores
 // them and reloads the palette; ｷｬﾝｾﾙ changes nothing.
 
-#include "extension/palette/ExtensionOptions.h"
+#include "extension/palette/core/ExtensionOptions.h"
 
 #include <QDialog>
 

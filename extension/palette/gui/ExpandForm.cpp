@@ -1,7 +1,7 @@
-#include "extension/palette/ExpandForm.h"
+#include "extension/palette/gui/ExpandForm.h"
 
-#include "extension/palette/PaletteIcons.h"
-#include "extension/palette/StartToken.h"
+#include "extension/palette/core/StartToken.h"
+#include "extension/palette/gui/PaletteIcons.h"
 
 #include "common/ValueText.h"
 #include "platform/Platform.h"
@@ -38,6 +38,24 @@ ExpandForm::ExpandForm(Platform &platform, KeyLookup &keys, QString programDir, 
     connect(Timer1, &QTimer::timeout, this, &ExpandForm::Timer1_Timer);
 
     createPopupMenus();
+    attachTools(paletteToolRows());
+}
+
+void ExpandForm::attachTools(const std::vector<PaletteToolRow> &rows)
+{
+    m_toolByButton.clear();
+    m_tools.clear();
+    for (const PaletteToolRow &row : rows) {
+        m_tools.push_back(row.make(*this));
+        for (PaletteButton id : row.buttons)
+            m_toolByButton[id] = m_tools.back().get();
+    }
+}
+
+PaletteTool *ExpandForm::tool(PaletteButton id) const
+{
+    const auto it = m_toolByButton.find(id);
+    return it == m_toolByButton.end() ? nullptr : it->second;
 }
 
 void ExpandForm::createPopupMenus()
@@ -46,29 +64,25 @@ void ExpandForm::createPopupMenus()
     mnuDumy1->setObjectName(QStringLiteral("mnuDumy1"));
     rebuildWarpMenu();
 
-    const auto addItem = [this](QMenu *menu, const QString &caption, const char *name, void (ExpandForm::*handler)()) {
+    // The items' handlers belong to the tools behind the buttons that pop these menus up.
+    const auto addItem = [](QMenu *menu, const QString &caption, const char *name) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return action;
     };
 
     dumy2 = new QMenu(QStringLiteral("dumy2"), this);
     dumy2->setObjectName(QStringLiteral("dumy2"));
-    mnuLinkStartUp =
-        addItem(dumy2, QStringLiteral("スタートアップに登録"), "mnuLinkStartUp", &ExpandForm::mnuLinkStartUp_Click);
+    mnuLinkStartUp = addItem(dumy2, QStringLiteral("スタートアップに登録"), "mnuLinkStartUp");
     dumy3 = dumy2->addMenu(QStringLiteral("プログラムに登録"));
     dumy3->setObjectName(QStringLiteral("dumy3"));
-    mnuLinkProgMaking =
-        addItem(dumy3, QStringLiteral("フォルダを作る"), "mnuLinkProgMaking", &ExpandForm::mnuLinkProgMaking_Click);
-    mnuLinkProgNotMaking = addItem(dumy3, QStringLiteral("フォルダを作らない"), "mnuLinkProgNotMaking",
-                                   &ExpandForm::mnuLinkProgNotMaking_Click);
+    mnuLinkProgMaking = addItem(dumy3, QStringLiteral("フォルダを作る"), "mnuLinkProgMaking");
+    mnuLinkProgNotMaking = addItem(dumy3, QStringLiteral("フォルダを作らない"), "mnuLinkProgNotMaking");
 
     mnudumy3 = new QMenu(QStringLiteral("dumy3"), this);
     mnudumy3->setObjectName(QStringLiteral("mnudumy3"));
-    mnuDragList = addItem(mnudumy3, QStringLiteral("ﾄﾞﾗｯｸﾞﾘｽﾄ一覧"), "mnuDragList", &ExpandForm::mnuDragList_Click);
-    mnuDragInfoFree =
-        addItem(mnudumy3, QStringLiteral("ﾄﾞﾗｯｸﾞ情報解放"), "mnuDragInfoFree", &ExpandForm::mnuDragInfoFree_Click);
+    mnuDragList = addItem(mnudumy3, QStringLiteral("ﾄﾞﾗｯｸﾞﾘｽﾄ一覧"), "mnuDragList");
+    mnuDragInfoFree = addItem(mnudumy3, QStringLiteral("ﾄﾞﾗｯｸﾞ情報解放"), "mnuDragInfoFree");
 }
 
 ExpandForm::~ExpandForm() = default;
@@ -238,6 +252,21 @@ void ExpandForm::rebuildWarpMenu()
         mnuWarp.append(mnuDumy1->addAction(folder));
     for (int i = 0; i < mnuWarp.size(); ++i)
         connect(mnuWarp.at(i), &QAction::triggered, this, [this, i] { mnuWarp_Click(i); });
+}
+
+void ExpandForm::mnuWarp_Click(int index)
+{
+    emit warpMenuChosen(index);
+}
+
+void ExpandForm::stopIdleTimer()
+{
+    applyTimer(idle.dialogOpening(settings.AutoMinimizeMinutes));
+}
+
+void ExpandForm::rearmIdleTimer()
+{
+    applyTimer(idle.dialogClosed(settings.AutoMinimizeMinutes));
 }
 
 void ExpandForm::applyTimer(IdleCount::TimerAction action)

@@ -1,7 +1,8 @@
 // The palette's common button behaviour and the buttons' own handlers.
-#include "extension/palette/ExpandForm.h"
+#include "extension/palette/gui/ExpandForm.h"
 
-#include "extension/palette/ZunoExOpton.h"
+#include "extension/palette/gui/ZunoExOpton.h"
+#include "platform/Platform.h"
 
 #include <QCursor>
 #include <QDragEnterEvent>
@@ -57,12 +58,13 @@ void ExpandForm::button_MouseUp(PaletteButton id)
     m_pressedButton.reset();
     image(id)->show();
     SoundPlay(programFile(commandSound()));
+    if (PaletteTool *owner = tool(id)) {
+        owner->click(id);
+        return;
+    }
     switch (id) {
     case PaletteButton::ranch:
         ranch_Click();
-        break;
-    case PaletteButton::backup:
-        backup_Click();
         break;
     case PaletteButton::Sysinfo:
         Sysinfo_Click();
@@ -101,34 +103,8 @@ void ExpandForm::Picture1_OLEDragEnter()
 
 void ExpandForm::button_OLEDragDrop(PaletteButton id, const QStringList &paths)
 {
-    switch (id) {
-    case PaletteButton::dragstok:
-        dragstok_OLEDragDrop(paths);
-        break;
-    case PaletteButton::DragStockP:
-        DragStockP_OLEDragDrop(paths);
-        break;
-    case PaletteButton::Ango:
-        Ango_OLEDragDrop(paths);
-        break;
-    case PaletteButton::sepalate:
-        sepalate_OLEDragDrop(paths);
-        break;
-    case PaletteButton::CopyAndRename:
-        CopyAndRename_OLEDragDrop(paths);
-        break;
-    case PaletteButton::FFVolume:
-        FFVolume_OLEDragDrop(paths);
-        break;
-    case PaletteButton::Warp:
-        Warp_OLEDragDrop(paths);
-        break;
-    case PaletteButton::ShortCut:
-        ShortCut_OLEDragDrop(paths);
-        break;
-    default:
-        break;
-    }
+    if (PaletteTool *owner = tool(id))
+        owner->drop(id, paths);
 }
 
 // --- Click actions --------------------------------------------------------------------------------
@@ -138,11 +114,6 @@ void ExpandForm::ranch_Click()
     m_commands.startLauncher();
 }
 
-void ExpandForm::backup_Click()
-{
-    // The backup window comes with the backup tool.
-}
-
 void ExpandForm::Sysinfo_Click()
 {
     m_commands.StartSysInfo();
@@ -150,7 +121,7 @@ void ExpandForm::Sysinfo_Click()
 
 void ExpandForm::Warp_Click()
 {
-    mnuDumy1->popup(QCursor::pos());
+    m_platform.popupMenu(*mnuDumy1, QCursor::pos());
 }
 
 void ExpandForm::Myhelp_Click()
@@ -181,23 +152,6 @@ void ExpandForm::applyOptions(const ExtensionOptions &chosen)
     settings.AutoMinimizeMinutes = chosen.AutoMinimizeMinutes;
     reloadPalette();
 }
-
-// --- Drops: each tool fills in its own ------------------------------------------------------------
-
-void ExpandForm::dragstok_OLEDragDrop(const QStringList &) {}
-void ExpandForm::DragStockP_OLEDragDrop(const QStringList &) {}
-void ExpandForm::Ango_OLEDragDrop(const QStringList &) {}
-void ExpandForm::sepalate_OLEDragDrop(const QStringList &) {}
-void ExpandForm::CopyAndRename_OLEDragDrop(const QStringList &) {}
-void ExpandForm::FFVolume_OLEDragDrop(const QStringList &) {}
-void ExpandForm::Warp_OLEDragDrop(const QStringList &) {}
-void ExpandForm::ShortCut_OLEDragDrop(const QStringList &) {}
-void ExpandForm::mnuWarp_Click(int) {}
-void ExpandForm::mnuLinkStartUp_Click() {}
-void ExpandForm::mnuLinkProgMaking_Click() {}
-void ExpandForm::mnuLinkProgNotMaking_Click() {}
-void ExpandForm::mnuDragList_Click() {}
-void ExpandForm::mnuDragInfoFree_Click() {}
 
 // --- Qt events to the handlers --------------------------------------------------------------------
 
@@ -255,6 +209,8 @@ bool ExpandForm::picture1Event(QEvent *event)
 
 bool ExpandForm::buttonEvent(PaletteButton id, QEvent *event)
 {
+    if (PaletteTool *owner = tool(id); owner && owner->buttonEvent(id, event))
+        return true;
     switch (event->type()) {
     case QEvent::MouseMove:
         button_MouseMove(id);

@@ -1,6 +1,6 @@
-#include "extension/palette/ExtensionSettings.h"
+#include "extension/palette/core/ExtensionSettings.h"
 
-#include "extension/palette/NumericValue.h"
+#include "extension/palette/core/NumericValue.h"
 
 #include "common/ValueLineFile.h"
 #include "common/ValueText.h"

@@ -1,6 +1,6 @@
-#include "extension/palette/PaletteCommands.h"
+#include "extension/palette/core/PaletteCommands.h"
 
-#include "extension/palette/SystemKeyLookup.h"
+#include "extension/palette/core/SystemKeyLookup.h"
 
 #include "platform/Platform.h"
 

@@ -1,4 +1,4 @@
-#include "extension/palette/PaletteButtons.h"
+#include "extension/palette/core/PaletteButtons.h"
 
 namespace zuno
 {

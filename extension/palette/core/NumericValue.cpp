@@ -1,4 +1,4 @@
-#include "extension/palette/NumericValue.h"
+#include "extension/palette/core/NumericValue.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // The three palette buttons that start other programs: help (Myhelp), the launcher (ranch) and the
 // system information tool (Sysinfo). Each failure is one critical (or plain) message box.
 
-#include "extension/palette/KeyLookup.h"
+#include "extension/palette/core/KeyLookup.h"
 
 #include <QString>
 

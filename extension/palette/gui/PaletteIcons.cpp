@@ -1,4 +1,4 @@
-#include "extension/palette/PaletteIcons.h"
+#include "extension/palette/gui/PaletteIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "extension/palette/StartToken.h"
+#include "extension/palette/core/StartToken.h"
 
 namespace zuno
 {

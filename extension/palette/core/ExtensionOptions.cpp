@@ -1,6 +1,6 @@
-#include "extension/palette/ExtensionOptions.h"
+#include "extension/palette/core/ExtensionOptions.h"
 
-#include "extension/palette/NumericValue.h"
+#include "extension/palette/core/NumericValue.h"
 
 #include "common/ValueText.h"
 

@@ -2,7 +2,7 @@
 // The palette's button pictures, drawn by code: one 32 x 32 picture per tool that shows what the
 // tool does, and the pressed look of the click buttons (the same picture pushed in).
 
-#include "extension/palette/PaletteButtons.h"
+#include "extension/palette/core/PaletteButtons.h"
 
 #include <QPixmap>
 

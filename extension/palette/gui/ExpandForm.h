@@ -4,19 +4,23 @@
 // activation, minimises itself after idle minutes and writes ZunoEx.ini when it closes.
 //
 // Every Qt event goes to a named handler (Form_Load, Timer1_Timer, button_MouseMove, ...) that tests
-// call directly. The drop handlers of the tools are virtual so that each tool fills in its own.
+// call directly. The tools behind the buttons are classes of their own (PaletteTool), attached
+// through the tool table; the window routes its buttons' drops, clicks and events to them.
 
-#include "extension/palette/ExtensionOptions.h"
-#include "extension/palette/ExtensionSettings.h"
-#include "extension/palette/IdleCount.h"
-#include "extension/palette/PaletteButtons.h"
-#include "extension/palette/PaletteCommands.h"
+#include "extension/palette/core/ExtensionOptions.h"
+#include "extension/palette/core/ExtensionSettings.h"
+#include "extension/palette/core/IdleCount.h"
+#include "extension/palette/core/PaletteButtons.h"
+#include "extension/palette/core/PaletteCommands.h"
+#include "extension/palette/gui/PaletteTool.h"
 
 #include <QList>
 #include <QWidget>
 
 #include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -38,8 +42,14 @@ class ExpandForm : public QWidget
     inline static const QString StartFromLauncherMessage = QStringLiteral("ズノランチャーから起動してください");
     inline static const QString WarpDeleteCaption = QStringLiteral("ワープ登録削除");
 
+    // Attaches the tools of paletteToolRows().
     ExpandForm(Platform &platform, KeyLookup &keys, QString programDir, QWidget *parent = nullptr);
     ~ExpandForm() override;
+
+    // Replaces the attached tools with those of `rows` (tests attach recording tools).
+    void attachTools(const std::vector<PaletteToolRow> &rows);
+    // The tool behind a button; nullptr when none is attached.
+    PaletteTool *tool(PaletteButton id) const;
 
     // Start-up. False when the process must end: another palette runs (silently) or the command
     // line lacks the start token (after the message).
@@ -51,7 +61,15 @@ class ExpandForm : public QWidget
 
     // Plays a wave file when sound is on.
     void SoundPlay(const QString &path);
+    // A read-only file beside the programs (sounds, help, MENDO.OBJ).
     QString programFile(const QString &name) const { return m_programDir + QLatin1Char('/') + name; }
+    // A data file the palette writes (ZunoEx.ini, the backup sets).
+    QString dataFile(const QString &name) const { return m_programDir + QLatin1Char('/') + name; }
+    const QString &programDir() const { return m_programDir; }
+
+    // A tool that runs for a while stops the idle timer at its start and re-arms it afterwards.
+    void stopIdleTimer();
+    void rearmIdleTimer();
 
     // --- Common button behaviour ---------------------------------------------------------------
     void Form_MouseMove();
@@ -73,38 +91,24 @@ class ExpandForm : public QWidget
 
     // --- Click actions (after the pressed look and the command sound) ------------------------------
     void ranch_Click();
-    virtual void backup_Click();
     void Sysinfo_Click();
-    void Warp_Click();
+    void Warp_Click(); // pops the warp menu up
     void MyOption_Click();
     void Myhelp_Click();
     // Stores the options box's values and reloads the palette so that they take effect.
     void applyOptions(const ExtensionOptions &options);
     ExtensionOptions options() const;
 
-    // --- Drops, one per tool ------------------------------------------------------------------------
-    virtual void dragstok_OLEDragDrop(const QStringList &paths);
-    virtual void DragStockP_OLEDragDrop(const QStringList &paths);
-    virtual void Ango_OLEDragDrop(const QStringList &paths);
-    virtual void sepalate_OLEDragDrop(const QStringList &paths);
-    virtual void CopyAndRename_OLEDragDrop(const QStringList &paths);
-    virtual void FFVolume_OLEDragDrop(const QStringList &paths);
-    virtual void Warp_OLEDragDrop(const QStringList &paths);
-    virtual void ShortCut_OLEDragDrop(const QStringList &paths);
-    // A warp menu entry was chosen (0 = the removal window).
-    virtual void mnuWarp_Click(int index);
-    // The shortcut menu's and the drag stock menu's commands; each tool fills in its own.
-    virtual void mnuLinkStartUp_Click();
-    virtual void mnuLinkProgMaking_Click();
-    virtual void mnuLinkProgNotMaking_Click();
-    virtual void mnuDragList_Click();
-    virtual void mnuDragInfoFree_Click();
+    // A warp menu entry was chosen (0 = the removal window): the warp tool takes it.
+    void mnuWarp_Click(int index);
 
     // --- State the tools read and write -------------------------------------------------------------
     ExtensionSettings settings;
     IdleCount idle;
     int ScreenCenterX = 0; // twips
     int ScreenCenterY = 0;
+    // Set by the progress window's cancel button; long runs look at it after each step.
+    bool AbortRequested = false;
 
     QWidget *Picture1 = nullptr;
     QTimer *Timer1 = nullptr;
@@ -132,6 +136,10 @@ class ExpandForm : public QWidget
     // Rebuilds mnuWarp from settings.WarpFolders.
     void rebuildWarpMenu();
 
+  signals:
+    // A warp menu entry was chosen (0 = the removal window).
+    void warpMenuChosen(int index);
+
   protected:
     void createPopupMenus();
     void closeEvent(QCloseEvent *event) override;
@@ -157,6 +165,8 @@ class ExpandForm : public QWidget
     std::map<PaletteButton, QLabel *> m_pressedImages;
     bool m_layoutRepaired = false;
     std::optional<PaletteButton> m_pressedButton; // the click button held down
+    std::vector<std::unique_ptr<PaletteTool>> m_tools;
+    std::map<PaletteButton, PaletteTool *> m_toolByButton;
 };
 
 } // namespace zuno

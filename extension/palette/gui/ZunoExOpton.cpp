@@ -1,4 +1,4 @@
-#include "extension/palette/ZunoExOpton.h"
+#include "extension/palette/gui/ZunoExOpton.h"
 
 #include "common/ValueText.h"
 
