@@ -66,10 +66,12 @@ int FltkBoxes::messageBox(const std::string &text, const std::string &title, Box
     return BoxOk;
 }
 
-std::optional<std::string> FltkBoxes::saveDialog(const std::string &title, const std::string &presetName)
+std::optional<std::string> FltkBoxes::saveDialog(const std::string &title, const std::string &folder,
+                                                 const std::string &presetName)
 {
     Fl_Native_File_Chooser chooser(Fl_Native_File_Chooser::BROWSE_SAVE_FILE);
     chooser.title(title.c_str());
+    chooser.directory(folder.c_str());
     chooser.preset_file(presetName.c_str());
     chooser.options(Fl_Native_File_Chooser::NEW_FOLDER);
     if (chooser.show() != 0 || !chooser.filename() || !*chooser.filename())

@@ -11,5 +11,6 @@ class FltkBoxes : public RestoreBoxes
     explicit FltkBoxes(void *display);
 
     int messageBox(const std::string &text, const std::string &title, BoxButtons buttons, BoxIcon icon) override;
-    std::optional<std::string> saveDialog(const std::string &title, const std::string &presetName) override;
+    std::optional<std::string> saveDialog(const std::string &title, const std::string &folder,
+                                          const std::string &presetName) override;
 };

@@ -44,13 +44,13 @@ Display *openDisplay()
 
 } // namespace
 
-int runMendo(const char *argv0, DiskSpace &disk, BufferAllocator &allocator)
+int runMendo(const char *argv0, DiskSpace &disk, BufferAllocator &allocator, bool kernelCopy)
 {
     std::unique_ptr<RestoreBoxes> boxes;
     if (Display *display = openDisplay())
         boxes = std::make_unique<FltkBoxes>(display);
     else
         boxes = std::make_unique<TerminalBoxes>(std::cin, std::cout);
-    RestoreProgram program(*boxes, disk, allocator);
+    RestoreProgram program(*boxes, disk, allocator, kernelCopy);
     return program.run(ownPath(argv0), currentFolder());
 }

@@ -3,6 +3,7 @@
 #include "CopyBuffer.h"
 #include "RestoreBoxes.h"
 #include "RestoreTexts.h"
+#include "RestoredFile.h"
 
 #include <cerrno>
 #include <dirent.h>
@@ -35,11 +36,26 @@ bool writeAll(int fd, const char *data, std::size_t length)
     return true;
 }
 
+// Only a new file, a regular file or a link (which is replaced, not followed) may be restored over;
+// a folder, a device or a FIFO of that name is no file to restore into.
+bool destinationCanBeReplaced(const std::string &destination)
+{
+    struct stat existing {
+    };
+    if (::lstat(destination.c_str(), &existing) != 0)
+        return errno == ENOENT;
+    return S_ISREG(existing.st_mode) || S_ISLNK(existing.st_mode);
+}
+
+// As much as one call may copy; the kernel moves it in its own steps.
+constexpr std::size_t KernelCopyChunk = std::size_t(1) << 30;
+
 } // namespace
 
 PieceJoiner::PieceJoiner(RestoreBoxes &boxes, BufferAllocator &allocator, const RestoreInfo &info,
-                         std::vector<std::string> searchFolders)
-    : m_boxes(boxes), m_allocator(allocator), m_info(info), m_searchFolders(std::move(searchFolders))
+                         std::vector<std::string> searchFolders, bool kernelCopy)
+    : m_boxes(boxes), m_allocator(allocator), m_info(info), m_searchFolders(std::move(searchFolders)),
+      m_kernelCopy(kernelCopy)
 {
 }
 
@@ -48,21 +64,18 @@ std::string PieceJoiner::pieceName(int n) const
     return m_info.pieceBase + "." + std::to_string(n);
 }
 
-int PieceJoiner::openPiece(int n, int restoredFd) const
+int PieceJoiner::openPiece(int n) const
 {
-    struct stat restored {
-    };
-    const bool haveRestored = restoredFd >= 0 && ::fstat(restoredFd, &restored) == 0;
     const std::string name = pieceName(n);
     for (const auto &folder : m_searchFolders) {
-        // Non-blocking so that a FIFO of that name cannot hang the program; regular files ignore it.
-        const int fd = ::open((folder + "/" + name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        // A piece is a regular file of that folder: a symbolic link of the piece's name could lead
+        // anywhere and is not taken, and a FIFO cannot hang the open (O_NONBLOCK) before it is refused.
+        const int fd = ::open((folder + "/" + name).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat piece {
         };
-        // The file being written must never be read back as a piece: the copy would never end.
-        if (::fstat(fd, &piece) == 0 && S_ISREG(piece.st_mode) && !(haveRestored && sameFile(piece, restored)))
+        if (::fstat(fd, &piece) == 0 && S_ISREG(piece.st_mode))
             return fd;
         ::close(fd);
     }
@@ -106,10 +119,10 @@ bool PieceJoiner::isPieceOfTheSet(const std::string &destination) const
     return false;
 }
 
-int PieceJoiner::openFirstPiece(int restoredFd)
+int PieceJoiner::openFirstPiece()
 {
     for (;;) {
-        const int fd = openPiece(1, restoredFd);
+        const int fd = openPiece(1);
         if (fd >= 0)
             return fd;
         if (m_boxes.messageBox(RestoreTexts::WrongDiskText, RestoreTexts::OpenErrorTitle, BoxButtons::OkCancel,
@@ -118,13 +131,13 @@ int PieceJoiner::openFirstPiece(int restoredFd)
     }
 }
 
-int PieceJoiner::openNextPiece(int n, int restoredFd)
+int PieceJoiner::openNextPiece(int n)
 {
     for (;;) {
         if (m_boxes.messageBox(pieceName(n), RestoreTexts::InsertDiskTitle, BoxButtons::OkCancel, BoxIcon::None) !=
             BoxOk)
             return -1;
-        const int fd = openPiece(n, restoredFd);
+        const int fd = openPiece(n);
         if (fd >= 0)
             return fd;
         if (m_boxes.messageBox(RestoreTexts::WrongDiskText, RestoreTexts::InsertErrorTitle, BoxButtons::OkCancel,
@@ -136,6 +149,20 @@ int PieceJoiner::openNextPiece(int n, int restoredFd)
 PieceJoiner::CopyResult PieceJoiner::copyPiece(int pieceFd, int restoredFd, const CopyBuffer &buffer,
                                                std::uint64_t &copied)
 {
+    // Inside the kernel first, as cat does. Where that does not work (pieces on another file system,
+    // a kernel or file system without it, a failing disk) the buffer copy below takes over from where
+    // it stopped, and tells a read error from a write error. It also confirms the end of the piece,
+    // since some file systems report an end where there is none.
+    while (m_kernelCopy) {
+        const ssize_t moved = ::copy_file_range(pieceFd, nullptr, restoredFd, nullptr, KernelCopyChunk, 0);
+        if (moved > 0) {
+            copied += static_cast<std::uint64_t>(moved);
+            continue;
+        }
+        if (moved < 0 && errno == EINTR)
+            continue;
+        break;
+    }
     // A piece ends where its file ends, not at the first short read.
     for (;;) {
         const ssize_t got = ::read(pieceFd, buffer.data(), buffer.size());
@@ -154,69 +181,51 @@ PieceJoiner::CopyResult PieceJoiner::copyPiece(int pieceFd, int restoredFd, cons
 
 bool PieceJoiner::JoinPieces(const std::string &destination)
 {
-    m_created = false;
     m_whole = false;
     m_pieceSizes.clear();
 
-    // Creating the restored file over one of the set's own pieces would destroy that piece.
-    const int restoredFd =
-        isPieceOfTheSet(destination) ? -1 : ::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (restoredFd < 0) {
+    // Putting the restored file over one of the set's own pieces would destroy that piece.
+    RestoredFile restored(destination);
+    if (isPieceOfTheSet(destination) || !destinationCanBeReplaced(destination) || !restored.create()) {
         m_boxes.messageBox(RestoreTexts::CreateErrorText, RestoreTexts::CreateErrorTitle, BoxButtons::Ok,
                            BoxIcon::None);
         return false;
     }
-    m_created = true;
 
     const std::string firstName = pieceName(1);
     m_boxes.messageBox(firstName, firstName, BoxButtons::Ok, BoxIcon::None);
 
-    int pieceFd = openFirstPiece(restoredFd);
-    if (pieceFd < 0) {
-        ::close(restoredFd);
+    int pieceFd = openFirstPiece();
+    if (pieceFd < 0)
         return false;
-    }
 
     CopyBuffer buffer(m_allocator);
     if (!buffer.valid()) {
         m_boxes.messageBox(RestoreTexts::NoMemoryText, RestoreTexts::NoMemoryTitle, BoxButtons::Ok, BoxIcon::None);
         ::close(pieceFd);
-        ::close(restoredFd);
         return false;
     }
 
     for (int n = 1;; ++n) {
         std::uint64_t copied = 0;
-        const CopyResult result = copyPiece(pieceFd, restoredFd, buffer, copied);
+        const CopyResult result = copyPiece(pieceFd, restored.fd(), buffer, copied);
         ::close(pieceFd);
         if (result == CopyResult::WriteError) {
             m_boxes.messageBox(RestoreTexts::WriteErrorText, RestoreTexts::WriteErrorTitle, BoxButtons::Ok,
                                BoxIcon::None);
-            ::close(restoredFd);
             return false;
         }
-        if (result == CopyResult::ReadError) {
-            // An unreadable piece would leave a hole in the file: stop here rather than go on.
-            ::close(restoredFd);
+        // An unreadable piece would leave a hole in the file: stop here rather than go on.
+        if (result == CopyResult::ReadError)
             return false;
-        }
         m_pieceSizes.push_back(copied);
         if (n == m_info.pieceCount)
             break;
-        pieceFd = openNextPiece(n + 1, restoredFd);
-        if (pieceFd < 0) {
-            ::close(restoredFd);
+        pieceFd = openNextPiece(n + 1);
+        if (pieceFd < 0)
             return false;
-        }
     }
-
-    // Some file systems report a failed write only when the file is closed.
-    if (::close(restoredFd) != 0) {
-        m_boxes.messageBox(RestoreTexts::WriteErrorText, RestoreTexts::WriteErrorTitle, BoxButtons::Ok, BoxIcon::None);
-        return false;
-    }
-    verify(destination);
-    return true;
+    return verify(restored);
 }
 
 bool PieceJoiner::piecesFitTheSet() const
@@ -232,20 +241,28 @@ bool PieceJoiner::piecesFitTheSet() const
     return m_pieceSizes.back() < pieceSize;
 }
 
-void PieceJoiner::verify(const std::string &destination)
+bool PieceJoiner::verify(RestoredFile &restored)
 {
-    struct stat restored {
+    struct stat joined {
     };
-    if (::stat(destination.c_str(), &restored) != 0) {
+    const bool known = ::fstat(restored.fd(), &joined) == 0;
+    if (known && !(static_cast<std::uint64_t>(joined.st_size) == m_info.expectedSize && piecesFitTheSet())) {
+        // Pieces that do not make the file it was are no file to put in place of anything.
+        restored.discard();
+        m_boxes.messageBox(RestoreTexts::FailureText, RestoreTexts::FailureTitle, BoxButtons::Ok, BoxIcon::Error);
+        return true;
+    }
+    // The last write (or the flush of an existing file's replacement) can still fail here.
+    if (!restored.commit()) {
+        m_boxes.messageBox(RestoreTexts::WriteErrorText, RestoreTexts::WriteErrorTitle, BoxButtons::Ok, BoxIcon::None);
+        return false;
+    }
+    if (!known) {
         m_boxes.messageBox(RestoreTexts::VerifyUnknownText, RestoreTexts::RestoreInfoTitle, BoxButtons::Ok,
                            BoxIcon::None);
-        return;
+        return true;
     }
-    if (static_cast<std::uint64_t>(restored.st_size) == m_info.expectedSize && piecesFitTheSet()) {
-        m_whole = true;
-        m_boxes.messageBox(RestoreTexts::SuccessText, RestoreTexts::RestoreInfoTitle, BoxButtons::Ok,
-                           BoxIcon::Information);
-        return;
-    }
-    m_boxes.messageBox(RestoreTexts::FailureText, RestoreTexts::FailureTitle, BoxButtons::Ok, BoxIcon::Error);
+    m_whole = true;
+    m_boxes.messageBox(RestoreTexts::SuccessText, RestoreTexts::RestoreInfoTitle, BoxButtons::Ok, BoxIcon::None);
+    return true;
 }

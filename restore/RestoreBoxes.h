@@ -22,7 +22,9 @@ class RestoreBoxes
     // an OK button always returns BoxOk.
     virtual int messageBox(const std::string &text, const std::string &title, BoxButtons buttons, BoxIcon icon) = 0;
 
-    // Asks for the file to save into, with presetName offered. Returns the chosen path (absolute or
-    // relative to the current folder), or nothing when the user cancelled.
-    virtual std::optional<std::string> saveDialog(const std::string &title, const std::string &presetName) = 0;
+    // Asks for the file to save into, offering presetName in folder (the current folder). Returns the
+    // chosen path as given (absolute, relative to the current folder, or starting with "~"), or
+    // nothing when the user cancelled.
+    virtual std::optional<std::string> saveDialog(const std::string &title, const std::string &folder,
+                                                  const std::string &presetName) = 0;
 };

@@ -1,13 +1,19 @@
 #include "RestoreInfo.h"
 
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
 #include <istream>
 #include <limits>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
 
 constexpr std::size_t MaxLineBytes = 254;
+// A real information file is a few hundred bytes; only this much of any file is ever read.
+constexpr std::size_t MaxInfoFileBytes = 64 * 1024;
 
 bool endsWith(const std::string &text, const std::string &tail)
 {
@@ -48,6 +54,31 @@ std::optional<std::uint64_t> leadingNumber(const std::string &line)
     return value;
 }
 
+bool hasControlCharacter(const std::string &text)
+{
+    for (const unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f)
+            return true;
+    }
+    return false;
+}
+
+// Line 1 only names the file to offer; whatever folders it holds (a hostile set may write "../../x")
+// are dropped, and so are control characters. A name that is left empty or is "." or ".." gives way to
+// the piece base, which names the same file without its extension.
+std::string bareOfferedName(const std::string &line, const std::string &pieceBase)
+{
+    const auto separator = line.find_last_of("/\\");
+    std::string name;
+    for (const char c : separator == std::string::npos ? line : line.substr(separator + 1)) {
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)
+            name += c;
+    }
+    if (name.empty() || name == "." || name == "..")
+        return pieceBase;
+    return name;
+}
+
 } // namespace
 
 std::string restoreInfoPath(const std::string &programPath)
@@ -70,11 +101,11 @@ std::optional<RestoreInfo> parseRestoreInfo(std::istream &in)
         return std::nullopt;
     // The pieces are looked up beside the program; a base that climbs into other folders is not a set.
     const std::string &base = lines[5];
-    if (base.empty() || base.find('/') != std::string::npos)
+    if (base.empty() || base.find('/') != std::string::npos || hasControlCharacter(base))
         return std::nullopt;
 
     RestoreInfo info;
-    info.offeredName = lines[0];
+    info.offeredName = bareOfferedName(lines[0], base);
     info.pieceCount = static_cast<int>(*count);
     info.expectedSize = *size;
     info.pieceBase = base;
@@ -83,8 +114,33 @@ std::optional<RestoreInfo> parseRestoreInfo(std::istream &in)
 
 std::optional<RestoreInfo> ReadRestoreInfo(const std::string &infoPath)
 {
-    std::ifstream in(infoPath, std::ios::binary);
-    if (!in)
+    // Non-blocking, so that a FIFO put in the file's place cannot hang the program; then only a
+    // regular file is read, and only its beginning.
+    const int fd = ::open(infoPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
+    struct stat st {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string text(MaxInfoFileBytes, '\0');
+    std::size_t filled = 0;
+    while (filled < text.size()) {
+        const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    text.resize(filled);
+    std::istringstream in(text);
     return parseRestoreInfo(in);
 }

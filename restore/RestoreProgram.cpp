@@ -6,6 +6,7 @@
 #include "RestoreInfo.h"
 #include "RestoreTexts.h"
 
+#include <cstdlib>
 #include <optional>
 #include <sys/stat.h>
 #include <vector>
@@ -35,15 +36,37 @@ std::string replaceAll(std::string text, const std::string &what, const std::str
     return text;
 }
 
+// The path the user gave, made absolute: "~" stands for the home folder, a relative path is taken in
+// the current folder, and a folder (one that exists, or a path ending in "/") gets the offered name,
+// since the dialog asks for the folder to restore to.
+std::string destinationPath(const std::string &given, const std::string &offeredName, const std::string &currentFolder)
+{
+    std::string path = given;
+    const char *home = std::getenv("HOME");
+    if (home && *home && (path == "~" || path.compare(0, 2, "~/") == 0))
+        path = home + path.substr(1);
+    else if (path.front() != '/')
+        path = currentFolder + "/" + path;
+    struct stat existing {
+    };
+    if (path.back() == '/')
+        path += offeredName;
+    else if (::stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode))
+        path += "/" + offeredName;
+    return path;
+}
+
 // Asks for the destination until the user settles on a new file, agrees to replace one, or cancels.
 std::optional<std::string> askDestination(RestoreBoxes &boxes, const std::string &offeredName,
                                           const std::string &currentFolder)
 {
     for (;;) {
-        auto chosen = boxes.saveDialog(RestoreTexts::SaveDialogTitle, offeredName);
+        const auto chosen = boxes.saveDialog(RestoreTexts::SaveDialogTitle, currentFolder, offeredName);
         if (!chosen)
             return std::nullopt;
-        std::string path = chosen->front() == '/' ? *chosen : currentFolder + "/" + *chosen;
+        if (chosen->empty())
+            continue;
+        const std::string path = destinationPath(*chosen, offeredName, currentFolder);
         struct stat existing {
         };
         if (::stat(path.c_str(), &existing) == 0 && !S_ISDIR(existing.st_mode)) {
@@ -58,8 +81,8 @@ std::optional<std::string> askDestination(RestoreBoxes &boxes, const std::string
 
 } // namespace
 
-RestoreProgram::RestoreProgram(RestoreBoxes &boxes, DiskSpace &disk, BufferAllocator &allocator)
-    : m_boxes(boxes), m_disk(disk), m_allocator(allocator)
+RestoreProgram::RestoreProgram(RestoreBoxes &boxes, DiskSpace &disk, BufferAllocator &allocator, bool kernelCopy)
+    : m_boxes(boxes), m_disk(disk), m_allocator(allocator), m_kernelCopy(kernelCopy)
 {
 }
 
@@ -85,14 +108,11 @@ int RestoreProgram::run(const std::string &programPath, const std::string &curre
     std::vector<std::string> searchFolders{folderOf(programPath)};
     if (currentFolder != searchFolders.front())
         searchFolders.push_back(currentFolder);
-    PieceJoiner joiner(m_boxes, m_allocator, *info, searchFolders);
+    PieceJoiner joiner(m_boxes, m_allocator, *info, searchFolders, m_kernelCopy);
     if (!joiner.JoinPieces(*destination)) {
-        std::string text = RestoreTexts::InterruptedText;
-        // The half-done file stays where it is (it may be all the user has); say so, so it is not
-        // taken for the restored file.
-        if (joiner.restoredFileCreated())
-            text += std::string("\n") + RestoreTexts::PartialFileNote + "\n" + *destination;
-        m_boxes.messageBox(text, RestoreTexts::InterruptedTitle, BoxButtons::Ok, BoxIcon::Error);
+        // Nothing half-done is left behind: the join wrote into a temporary file that is gone now.
+        m_boxes.messageBox(RestoreTexts::InterruptedText, RestoreTexts::InterruptedTitle, BoxButtons::Ok,
+                           BoxIcon::None);
         return 1;
     }
     return joiner.restoredWhole() ? 0 : 1;

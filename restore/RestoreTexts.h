@@ -21,8 +21,6 @@ inline constexpr const char *NoSpaceTitle = "＊＊＊ドライブ容量エラ�
 
 inline constexpr const char *InterruptedText = "復元作業が中断されました";
 inline constexpr const char *InterruptedTitle = "＊＊＊復元処理エラー＊＊＊";
-// Added to the interrupted box when the restored file was already created; the path follows.
-inline constexpr const char *PartialFileNote = "作業途中のファイルが残っています．不要なら削除して下さい．";
 
 inline constexpr const char *CreateErrorText = "復元用ファイルが開けません．";
 inline constexpr const char *CreateErrorTitle = "ファイルオープンエラー";

@@ -25,7 +25,8 @@ int TerminalBoxes::messageBox(const std::string &text, const std::string &title,
     }
 }
 
-std::optional<std::string> TerminalBoxes::saveDialog(const std::string &title, const std::string &presetName)
+std::optional<std::string> TerminalBoxes::saveDialog(const std::string &title, const std::string &,
+                                                     const std::string &presetName)
 {
     m_out << title << '\n' << presetName << '\n';
     m_out.flush();

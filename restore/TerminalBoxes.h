@@ -17,7 +17,8 @@ class TerminalBoxes : public RestoreBoxes
     TerminalBoxes(std::istream &in, std::ostream &out);
 
     int messageBox(const std::string &text, const std::string &title, BoxButtons buttons, BoxIcon icon) override;
-    std::optional<std::string> saveDialog(const std::string &title, const std::string &presetName) override;
+    std::optional<std::string> saveDialog(const std::string &title, const std::string &folder,
+                                          const std::string &presetName) override;
 
     // The answer a line stands for: BoxOk, BoxCancel, or 0 when the line means neither.
     static int answerOf(const std::string &line);

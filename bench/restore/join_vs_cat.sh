@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times MENDO.OBJ joining a split set against `cat` of the same pieces into one file.
 # usage: join_vs_cat.sh <path to MENDO.OBJ> [size in MB, default 512] [runs, default 5]
-# Both write to the same folder from a warm page cache; the best of the runs is compared.
+# Both write to the same folder from a warm page cache, in interleaved rounds (cat, then MENDO.OBJ);
+# the best of each and the median of the per-round ratios are reported.
 set -euo pipefail
 
 program=${1:?usage: join_vs_cat.sh <MENDO.OBJ> [size MB] [runs]}
@@ -37,18 +38,26 @@ cat "${pieces[@]}" > /dev/null # warm the page cache
 now() { date +%s%N; }
 best_cat=
 best_mendo=
+ratios=()
+time_cat() {
+    local t0; t0=$(now)
+    cat "${pieces[@]}" > "$work/catted"
+    c=$((($(now) - t0) / 1000))
+}
+time_mendo() {
+    local t0; t0=$(now)
+    (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY "$floppy/MEMO復元" < "$answers" > "$work/transcript")
+    m=$((($(now) - t0) / 1000))
+}
 for ((r = 1; r <= runs; r++)); do
     rm -f "$work/joined" "$work/catted"
     sync
-    t0=$(now)
-    cat "${pieces[@]}" > "$work/catted"
-    t1=$(now)
-    (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY "$floppy/MEMO復元" < "$answers" > "$work/transcript")
-    t2=$(now)
+    # Alternate which one goes first, so that neither always meets the other's write-back.
+    if ((r % 2)); then time_cat; sync; time_mendo; else time_mendo; sync; time_cat; fi
     cmp -s "$work/joined" "$work/source" || { echo "joined file differs from the source" >&2; exit 1; }
     grep -q 'ＯＫ　無事ファイルが復元できました' "$work/transcript" || { echo "no success box" >&2; exit 1; }
-    c=$(((t1 - t0) / 1000)); m=$(((t2 - t1) / 1000))
     echo "run $r: cat ${c} us, MENDO.OBJ ${m} us"
+    ratios+=("$(awk -v m="$m" -v c="$c" 'BEGIN { printf "%.3f", m / c }')")
     [[ -z $best_cat || $c -lt $best_cat ]] && best_cat=$c
     [[ -z $best_mendo || $m -lt $best_mendo ]] && best_mendo=$m
 done
@@ -56,4 +65,7 @@ done
 echo "set: $size bytes in $count pieces of $piece_size bytes"
 echo "best cat:       $best_cat us ($((size / best_cat)) MB/s)"
 echo "best MENDO.OBJ: $best_mendo us ($((size / best_mendo)) MB/s)"
-awk -v m="$best_mendo" -v c="$best_cat" 'BEGIN { printf "ratio MENDO.OBJ / cat: %.2f (goal: at most 1.20)\n", m / c }'
+awk -v m="$best_mendo" -v c="$best_cat" 'BEGIN { printf "best MENDO.OBJ / best cat: %.3f (goal: at most 1.05)\n", m / c }'
+printf '%s\n' "${ratios[@]}" | sort -n | awk '{ r[NR] = $1 } END {
+    median = NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2
+    printf "per-round ratios: median %.3f, lowest %.3f, highest %.3f\n", median, r[1], r[NR] }'

@@ -1,20 +1,38 @@
 #include "ChildProcess.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char **environ;
 
-ChildResult runChild(const std::string &program, const std::string &workingFolder, const std::string &input,
-                     const std::vector<std::string> &extraEnvironment, const std::string &argv0)
+namespace
+{
+
+bool overridden(const char *entry, const std::vector<std::string> &extra)
+{
+    for (const auto &e : extra) {
+        const auto equals = e.find('=');
+        if (std::strncmp(entry, e.c_str(), equals + 1) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+RunningChild::RunningChild(const std::string &program, const std::string &workingFolder,
+                           const std::vector<std::string> &extraEnvironment, const std::string &argv0)
 {
     std::vector<std::string> environment;
     for (char **e = environ; *e; ++e) {
-        if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "WAYLAND_DISPLAY=", 16) != 0)
+        if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "WAYLAND_DISPLAY=", 16) != 0 &&
+            !overridden(*e, extraEnvironment))
             environment.emplace_back(*e);
     }
     environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
@@ -32,10 +50,10 @@ ChildResult runChild(const std::string &program, const std::string &workingFolde
     // The child may end before it read all of its input.
     std::signal(SIGPIPE, SIG_IGN);
 
-    const pid_t pid = ::fork();
-    if (pid < 0)
+    m_pid = ::fork();
+    if (m_pid < 0)
         throw std::runtime_error("fork failed");
-    if (pid == 0) {
+    if (m_pid == 0) {
         ::dup2(toChild[0], STDIN_FILENO);
         ::dup2(fromChild[1], STDOUT_FILENO);
         ::close(toChild[0]);
@@ -49,30 +67,102 @@ ChildResult runChild(const std::string &program, const std::string &workingFolde
     }
     ::close(toChild[0]);
     ::close(fromChild[1]);
-    // The scripted answers are far below the pipe's capacity, so writing them all first cannot block.
+    m_input = toChild[1];
+    m_outputFd = fromChild[0];
+}
+
+RunningChild::~RunningChild()
+{
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+    closeInput();
+    if (m_outputFd >= 0)
+        ::close(m_outputFd);
+}
+
+void RunningChild::send(const std::string &input)
+{
+    // The scripted answers are far below the pipe's capacity, so writing them all cannot block.
     std::size_t sent = 0;
-    while (sent < input.size()) {
-        const ssize_t n = ::write(toChild[1], input.data() + sent, input.size() - sent);
+    while (m_input >= 0 && sent < input.size()) {
+        const ssize_t n = ::write(m_input, input.data() + sent, input.size() - sent);
         if (n <= 0)
             break;
         sent += static_cast<std::size_t>(n);
     }
-    ::close(toChild[1]);
+}
 
+void RunningChild::closeInput()
+{
+    if (m_input >= 0) {
+        ::close(m_input);
+        m_input = -1;
+    }
+}
+
+bool RunningChild::readUntil(const std::string &text)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (m_output.size() < text.size() || m_output.compare(m_output.size() - text.size(), text.size(), text) != 0) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd ready{m_outputFd, POLLIN, 0};
+        if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0)
+            continue;
+        char buffer[4096];
+        const ssize_t n = ::read(m_outputFd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        m_output.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+void RunningChild::signal(int signalNumber)
+{
+    if (m_pid > 0)
+        ::kill(m_pid, signalNumber);
+}
+
+ChildResult RunningChild::wait()
+{
+    closeInput();
     ChildResult result;
     char buffer[4096];
     for (;;) {
-        const ssize_t n = ::read(fromChild[0], buffer, sizeof buffer);
+        const ssize_t n = ::read(m_outputFd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
-        result.output.append(buffer, static_cast<std::size_t>(n));
+        m_output.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fromChild[0]);
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    ::waitpid(m_pid, &status, 0);
+    m_pid = -1;
     if (WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        result.exitCode = -WTERMSIG(status);
+    result.output = m_output;
+    return result;
+}
+
+ChildResult runChild(const std::string &program, const std::string &workingFolder, const std::string &input,
+                     const std::vector<std::string> &extraEnvironment, const std::string &argv0)
+{
+    RunningChild child(program, workingFolder, extraEnvironment, argv0);
+    child.send(input);
+    child.closeInput();
+    ChildResult result = child.wait();
+    // A child killed by a signal did not exit normally.
+    if (result.exitCode < 0)
+        result.exitCode = -1;
     return result;
 }

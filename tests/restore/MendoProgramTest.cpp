@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -19,6 +22,8 @@ const std::string SuccessBox = "復元情報\nＯＫ　無事ファイルが復�
 const std::string FailureBox = "復元エラー\nＮｏ～！！　ファイルの復元に失敗しました．\n[OK]\n";
 const std::string WrongDiskAtInsert =
     "ディスク挿入エラー\nこのディスクは違います．\n正しいディスクを入れて下さい\n[OK/Cancel]\n";
+const std::string CreateErrorBox = "ファイルオープンエラー\n復元用ファイルが開けません．\n[OK]\n";
+const std::string InitErrorBox = "初期化情報エラー\n初期化情報ファイル開けません\n[OK]\n";
 const std::string NoSpaceBox =
     "＊＊＊ドライブ容量エラー＊＊＊\n指定されたドライブにはファイルを復元するのに\n十分は空き容量がありません\n[OK]\n";
 
@@ -43,13 +48,8 @@ std::string insertDisk(int n)
     return "ディスク挿入\nMEMO." + std::to_string(n) + "\n[OK/Cancel]\n";
 }
 
-std::string interruptedBox(const std::string &partialFile)
-{
-    std::string text = "＊＊＊復元処理エラー＊＊＊\n復元作業が中断されました\n";
-    if (!partialFile.empty())
-        text += "作業途中のファイルが残っています．不要なら削除して下さい．\n" + partialFile + "\n";
-    return text + "[OK]\n";
-}
+const std::string InterruptedBox = "＊＊＊復元処理エラー＊＊＊\n復元作業が中断されました\n[OK]\n";
+const std::string WriteErrorBox = "書き込みエラー\n書き込みエラーが発生しました．\n[OK]\n";
 
 class MendoProgramTest : public ::testing::Test
 {
@@ -137,17 +137,16 @@ TEST_F(MendoProgramTest, MissingSecondPieceShowsTheWrongDiskBoxUntilCancelled)
     // OK at the wrong-disk box asks for the same piece again; Cancel there ends the join.
     ChildResult result = run(destination + "\n\nok\nok\nok\nc\n");
     EXPECT_EQ(result.output, saveDialog() + firstPieceBox() + insertDisk(2) + WrongDiskAtInsert + insertDisk(2) +
-                                 WrongDiskAtInsert + interruptedBox(destination));
+                                 WrongDiskAtInsert + InterruptedBox);
     EXPECT_EQ(result.exitCode, 1);
-    // What was joined so far stays, as the final box says.
-    EXPECT_EQ(SplitSetFolder::readFile(destination), content.substr(0, 4000));
+    // Nothing half-joined is left behind, not even under another name.
+    EXPECT_TRUE(SplitSetFolder::list(target).empty());
 
     // Cancel at the disk prompt itself ends it the same way.
-    result = run(destination + "\nok\nok\nY\n\ncancel\n");
-    EXPECT_EQ(result.output, saveDialog() + "復活フォルダを指定！！\n" +
-                                 destination.substr(destination.rfind('/') + 1) +
-                                 " は既に存在します．\n上書きしますか？\n[OK/Cancel]\n" + firstPieceBox() +
-                                 insertDisk(2) + WrongDiskAtInsert + insertDisk(2) + interruptedBox(destination));
+    result = run(destination + "\nok\nok\n\ncancel\n");
+    EXPECT_EQ(result.output,
+              saveDialog() + firstPieceBox() + insertDisk(2) + WrongDiskAtInsert + insertDisk(2) + InterruptedBox);
+    EXPECT_TRUE(SplitSetFolder::list(target).empty());
 }
 
 TEST_F(MendoProgramTest, PieceFoundInTheCurrentFolderWhenNotBesideTheProgram)
@@ -173,7 +172,8 @@ TEST_F(MendoProgramTest, FirstPieceMissingShowsTheOpenErrorBox)
     const ChildResult result = run(destination + "\n\n\nn\n");
     const std::string openError =
         "オープンエラー\nこのディスクは違います．\n正しいディスクを入れて下さい\n[OK/Cancel]\n";
-    EXPECT_EQ(result.output, saveDialog() + firstPieceBox() + openError + openError + interruptedBox(destination));
+    EXPECT_EQ(result.output, saveDialog() + firstPieceBox() + openError + openError + InterruptedBox);
+    EXPECT_TRUE(SplitSetFolder::list(target).empty());
 }
 
 TEST_F(MendoProgramTest, UnusableInformationFileShowsOnlyTheInitializationBox)
@@ -194,7 +194,7 @@ TEST_F(MendoProgramTest, UnusableInformationFileShowsOnlyTheInitializationBox)
         if (c.infoText)
             SplitSetFolder::writeFile(info, c.infoText);
         const ChildResult result = run(target + "/restored.bin\n\n\n");
-        EXPECT_EQ(result.output, "初期化情報エラー\n初期化情報ファイル開けません\n[OK]\n");
+        EXPECT_EQ(result.output, InitErrorBox);
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_TRUE(SplitSetFolder::list(target).empty());
     }
@@ -294,11 +294,153 @@ TEST_F(MendoProgramTest, DestinationThatIsAPieceOfTheSetIsRefused)
         const ChildResult result = run(std::string(c.destination) + "\nok\n\n\n");
         EXPECT_EQ(result.output, saveDialog() + "復活フォルダを指定！！\n" + c.shownName +
                                      " は既に存在します．\n上書きしますか？\n[OK/Cancel]\n" +
-                                     "ファイルオープンエラー\n復元用ファイルが開けません．\n[OK]\n" +
-                                     interruptedBox(""));
+                                     "ファイルオープンエラー\n復元用ファイルが開けません．\n[OK]\n" + InterruptedBox);
     }
     EXPECT_EQ(SplitSetFolder::readFile(floppy + "/MEMO.1"), content.substr(0, 4000));
     EXPECT_EQ(SplitSetFolder::readFile(floppy + "/MEMO.2"), content.substr(4000, 4000));
+}
+
+TEST_F(MendoProgramTest, FolderChosenAsDestinationGetsTheOfferedName)
+{
+    const std::string content = SplitSetFolder::content(5000);
+    makeSet(content, 4000);
+    const std::string home = set.makeFolder("home");
+    set.makeFolder("home/sub");
+    const struct {
+        const char *name;
+        std::string typed;
+        std::string written; // empty: nothing may be written
+    } cases[] = {
+        {"absolute folder", target, target + "/MEMO.TXT"},
+        {"absolute folder with a slash", target + "/", target + "/MEMO.TXT"},
+        {"the current folder", ".", target + "/MEMO.TXT"},
+        {"home folder", "~", home + "/MEMO.TXT"},
+        {"folder in the home folder", "~/sub", home + "/sub/MEMO.TXT"},
+        {"file in the home folder", "~/gui.bin", home + "/gui.bin"},
+        {"folder that does not exist", target + "/new/", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChildResult result = run(c.typed + "\n\n\n\n", {"HOME=" + home});
+        if (c.written.empty()) {
+            EXPECT_EQ(result.output, saveDialog() + CreateErrorBox + InterruptedBox);
+            EXPECT_TRUE(SplitSetFolder::list(target).empty());
+            continue;
+        }
+        EXPECT_EQ(result.output, saveDialog() + firstPieceBox() + insertDisk(2) + SuccessBox);
+        ASSERT_TRUE(SplitSetFolder::exists(c.written));
+        EXPECT_EQ(SplitSetFolder::readFile(c.written), content);
+        ::remove(c.written.c_str());
+    }
+}
+
+TEST_F(MendoProgramTest, HostileSetsReadAndWriteNothingOutsideTheirFolders)
+{
+    const std::string content = SplitSetFolder::content(9000);
+    const std::string elsewhere = set.makeFolder("elsewhere");
+    const std::string secret = SplitSetFolder::content(4000, 99);
+    SplitSetFolder::writeFile(elsewhere + "/secret", secret);
+
+    // Line 1 climbing out of the folder: only its bare name is offered, and it lands where the user says.
+    makeSet(content, 4000);
+    SplitSetFolder::writeInfo(floppy + "/" + ProgramName + ".ini", "../../x", 3, content.size(), Base);
+    ChildResult result = run(target + "\n\n\n\n");
+    EXPECT_EQ(result.output, saveDialog("x") + firstPieceBox() + insertDisk(2) + insertDisk(3) + SuccessBox);
+    EXPECT_EQ(SplitSetFolder::list(target), std::vector<std::string>{"x"});
+    EXPECT_EQ(SplitSetFolder::readFile(target + "/x"), content);
+    EXPECT_FALSE(SplitSetFolder::exists(set.path("x")));
+    ::remove((target + "/x").c_str());
+
+    // A piece that is a link to a file elsewhere is no piece: the wrong-disk box, and nothing joined.
+    makeSet(content, 4000);
+    ::remove((floppy + "/MEMO.2").c_str());
+    ASSERT_EQ(::symlink((elsewhere + "/secret").c_str(), (floppy + "/MEMO.2").c_str()), 0);
+    result = run(target + "/out\n\n\nc\n");
+    EXPECT_EQ(result.output, saveDialog() + firstPieceBox() + insertDisk(2) + WrongDiskAtInsert + InterruptedBox);
+    EXPECT_TRUE(SplitSetFolder::list(target).empty());
+    EXPECT_TRUE(SplitSetFolder::readFile(elsewhere + "/secret") == secret);
+
+    // An information file that is a FIFO does not hang the program.
+    makeSet(content, 4000);
+    const std::string info = floppy + "/" + ProgramName + ".ini";
+    ::remove(info.c_str());
+    ASSERT_EQ(::mkfifo(info.c_str(), 0600), 0);
+    const auto started = std::chrono::steady_clock::now();
+    result = run(target + "/out\n\n\n\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(result.output, InitErrorBox);
+    EXPECT_TRUE(SplitSetFolder::list(target).empty());
+}
+
+TEST_F(MendoProgramTest, WhatIsAtTheDestinationIsReplacedOnlyWhenItIsAFileOrALink)
+{
+    const std::string content = SplitSetFolder::content(3000);
+    makeSet(content, 4000);
+    const std::string elsewhere = set.makeFolder("elsewhere");
+    SplitSetFolder::writeFile(elsewhere + "/file", "not to be touched");
+    const std::string destination = target + "/dest";
+    const std::string question = "復活フォルダを指定！！\ndest は既に存在します．\n上書きしますか？\n[OK/Cancel]\n";
+
+    // A link is replaced by the restored file; what it points to stays as it was.
+    ASSERT_EQ(::symlink((elsewhere + "/file").c_str(), destination.c_str()), 0);
+    ChildResult result = run(destination + "\nok\n\n");
+    EXPECT_EQ(result.output, saveDialog() + question + firstPieceBox() + SuccessBox);
+    struct stat st {
+    };
+    ASSERT_EQ(::lstat(destination.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(SplitSetFolder::readFile(destination), content);
+    EXPECT_EQ(SplitSetFolder::readFile(elsewhere + "/file"), "not to be touched");
+    EXPECT_EQ(SplitSetFolder::list(target), std::vector<std::string>{"dest"});
+    ::remove(destination.c_str());
+
+    // A FIFO is no file to restore into: refused before anything is written.
+    ASSERT_EQ(::mkfifo(destination.c_str(), 0600), 0);
+    result = run(destination + "\nok\n\n");
+    EXPECT_EQ(result.output, saveDialog() + question + CreateErrorBox + InterruptedBox);
+    ASSERT_EQ(::lstat(destination.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(SplitSetFolder::list(target), std::vector<std::string>{"dest"});
+}
+
+TEST_F(MendoProgramTest, EndingTheProgramInTheMiddleOfAJoinLeavesNothingBehind)
+{
+    const std::string content = SplitSetFolder::content(9000);
+    makeSet(content, 4000);
+    const std::string destination = target + "/old.txt";
+    SplitSetFolder::writeFile(destination, "keep me");
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signalNumber);
+        RunningChild child(programCopy, target);
+        child.send(destination + "\nok\n\n");
+        // Waiting at the prompt for disk 2, with piece 1 joined into a temporary file.
+        ASSERT_TRUE(child.readUntil(insertDisk(2))) << child.output();
+        EXPECT_EQ(SplitSetFolder::list(target).size(), 2u);
+        child.signal(signalNumber);
+        EXPECT_EQ(child.wait().exitCode, -signalNumber);
+        EXPECT_EQ(SplitSetFolder::list(target), std::vector<std::string>{"old.txt"});
+        EXPECT_EQ(SplitSetFolder::readFile(destination), "keep me");
+    }
+}
+
+TEST_F(MendoProgramTest, PiecesOnAnotherFileSystemJoinThroughTheBuffer)
+{
+    // The kernel refuses to copy between file systems; /dev/shm is one when it is not the test folder's.
+    struct stat shm {
+    };
+    struct stat here {
+    };
+    if (::stat("/dev/shm", &shm) != 0 || ::access("/dev/shm", W_OK) != 0 || ::stat(target.c_str(), &here) != 0 ||
+        shm.st_dev == here.st_dev)
+        GTEST_SKIP() << "no second writable file system at /dev/shm";
+    SplitSetFolder other("/dev/shm");
+    floppy = other.makeFolder("floppy");
+    const std::string content = SplitSetFolder::content(2900000, 5);
+    makeSet(content, 1300000);
+    const std::string destination = target + "/restored.bin";
+    const ChildResult result = run(destination + "\n\n\n\n");
+    EXPECT_EQ(result.output, saveDialog() + firstPieceBox() + insertDisk(2) + insertDisk(3) + SuccessBox);
+    EXPECT_TRUE(SplitSetFolder::readFile(destination) == content) << "restored bytes differ";
 }
 
 // The cases below need the test build of the program, whose free space and memory are set from
@@ -365,20 +507,52 @@ TEST_F(MendoSeamTest, CopyBufferStepsDownAndGivesUpAfterTwelveSizes)
     ::remove(destination.c_str());
     result = run(destination + "\n\n\n\n", {"ZUNO_TEST_ALLOC_FAILURES=12"});
     EXPECT_EQ(result.output, saveDialog() + firstPieceBox() +
-                                 "メモリー不足\nファイル復活用作業メモリーが不足しています．\n[OK]\n" +
-                                 interruptedBox(destination));
+                                 "メモリー不足\nファイル復活用作業メモリーが不足しています．\n[OK]\n" + InterruptedBox);
+    EXPECT_TRUE(SplitSetFolder::list(target).empty());
 }
 
-TEST_F(MendoSeamTest, WriteErrorIsReportedAndEndsTheJoin)
+TEST_F(MendoSeamTest, WriteErrorKeepsTheExistingFileAndLeavesNothingBehind)
 {
-    // /dev/full takes the file but refuses every byte, like a disk that fills up.
-    makeSeamSet(SplitSetFolder::content(3000), 4000);
-    const ChildResult result = run("/dev/full\nok\n\n\n", {"ZUNO_TEST_FREE_BYTES=1000000000"});
-    EXPECT_EQ(result.output, saveDialog() +
-                                 "復活フォルダを指定！！\nfull は既に存在します．\n上書きしますか？\n[OK/Cancel]\n" +
-                                 firstPieceBox() + "書き込みエラー\n書き込みエラーが発生しました．\n[OK]\n" +
-                                 interruptedBox("/dev/full"));
-    EXPECT_EQ(result.exitCode, 1);
+    // Files may not grow beyond 5000 bytes, like a disk that fills up in the middle of the join.
+    const std::string content = SplitSetFolder::content(9000);
+    makeSeamSet(content, 4000);
+    const std::string destination = target + "/old.txt";
+    for (const char *kernelCopy : {"0", "1"}) {
+        SCOPED_TRACE(std::string("without kernel copy: ") + kernelCopy);
+        SplitSetFolder::writeFile(destination, "keep me");
+        const ChildResult result =
+            run(destination + "\nok\n\n\n\n",
+                {"ZUNO_TEST_FILE_SIZE_LIMIT=5000", std::string("ZUNO_TEST_NO_KERNEL_COPY=") + kernelCopy});
+        EXPECT_EQ(result.output,
+                  saveDialog() + "復活フォルダを指定！！\nold.txt は既に存在します．\n上書きしますか？\n[OK/Cancel]\n" +
+                      firstPieceBox() + insertDisk(2) + WriteErrorBox + InterruptedBox);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(SplitSetFolder::readFile(destination), "keep me");
+        EXPECT_EQ(SplitSetFolder::list(target), std::vector<std::string>{"old.txt"});
+    }
+}
+
+TEST_F(MendoSeamTest, BufferCopyJoinsWholeSetsByteForByte)
+{
+    // The way every set is joined where the kernel cannot copy between the files.
+    const struct {
+        std::size_t size;
+        std::size_t pieceSize;
+    } cases[] = {{10000, 4000}, {8000, 4000}, {0, 4000}, {2900000, 1300000}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::string content = SplitSetFolder::content(c.size, static_cast<unsigned>(c.size) + 7);
+        makeSeamSet(content, c.pieceSize);
+        const std::string destination = target + "/restored.bin";
+        std::string expected = saveDialog() + firstPieceBox();
+        for (std::size_t n = 2; n <= pieceSizes.size(); ++n)
+            expected += insertDisk(static_cast<int>(n));
+        const ChildResult result =
+            run(destination + "\n" + std::string(pieceSizes.size(), '\n'), {"ZUNO_TEST_NO_KERNEL_COPY=1"});
+        EXPECT_EQ(result.output, expected + SuccessBox);
+        EXPECT_TRUE(SplitSetFolder::readFile(destination) == content) << "restored bytes differ";
+        ::remove(destination.c_str());
+    }
 }
 
 } // namespace

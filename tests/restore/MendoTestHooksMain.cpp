@@ -4,11 +4,16 @@
 //   ZUNO_TEST_FREE_BYTES=n          the destination has n bytes free
 //   ZUNO_TEST_FREE_SPACE_ERROR=e    asking for the free space fails with error number e
 //   ZUNO_TEST_ALLOC_FAILURES=k      the first k buffer allocations fail
+//   ZUNO_TEST_NO_KERNEL_COPY=1      the pieces are copied through the buffer only (no copy_file_range)
+//   ZUNO_TEST_FILE_SIZE_LIMIT=n     no file may grow beyond n bytes (a disk that fills up): writes
+//                                   beyond it fail with EFBIG
 #include "CopyBuffer.h"
 #include "DiskSpace.h"
 #include "MendoMain.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <sys/resource.h>
 
 namespace
 {
@@ -60,7 +65,15 @@ class FailingAllocator : public BufferAllocator
 
 int main(int, char **argv)
 {
+    if (const char *limit = std::getenv("ZUNO_TEST_FILE_SIZE_LIMIT")) {
+        // Ignored, SIGXFSZ turns into a failing write instead of ending the program.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlim_t bytes = std::strtoull(limit, nullptr, 10);
+        const struct rlimit fileSize = {bytes, bytes};
+        ::setrlimit(RLIMIT_FSIZE, &fileSize);
+    }
+    const char *noKernelCopy = std::getenv("ZUNO_TEST_NO_KERNEL_COPY");
     EnvironmentDiskSpace disk;
     FailingAllocator allocator;
-    return runMendo(argv[0], disk, allocator);
+    return runMendo(argv[0], disk, allocator, !(noKernelCopy && *noKernelCopy == '1'));
 }

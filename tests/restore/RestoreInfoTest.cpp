@@ -1,8 +1,11 @@
 #include "RestoreInfo.h"
+#include "SplitSetFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace
 {
@@ -52,6 +55,19 @@ TEST(RestoreInfoParse, ReadsLinesOneTwoThreeAndSix)
         {"size overflows", "M\r\n 3 \r\n99999999999999999999999\r\n 32\r\nx\r\nM\r\n", false, "", 0, 0, ""},
         {"empty piece base", "MEMO.TXT\r\n 3 \r\n100\r\n 32\r\nx\r\n\r\n", false, "", 0, 0, ""},
         {"piece base in another folder", "MEMO.TXT\r\n 3 \r\n100\r\n 32\r\nx\r\n../etc/MEMO\r\n", false, "", 0, 0, ""},
+        {"piece base with a control character", "MEMO.TXT\r\n 3 \r\n100\r\n 32\r\nx\r\nME\x1bMO\r\n", false, "", 0, 0,
+         ""},
+        // Line 1 only offers a name: folders in it never reach the save dialog.
+        {"offered name climbing out", "../../x\r\n 1 \r\n5\r\n 32\r\nx\r\nx\r\n", true, "x", 1, 5, "x"},
+        {"offered name absolute", "/etc/passwd\r\n 1 \r\n5\r\n 32\r\nx\r\nM\r\n", true, "passwd", 1, 5, "M"},
+        {"offered name with Windows folders", "C:\\DOCS\\MEMO.TXT\r\n 1 \r\n5\r\n 32\r\nx\r\nMEMO\r\n", true,
+         "MEMO.TXT", 1, 5, "MEMO"},
+        {"offered name with control characters", "ME\tMO\x7f.TXT\r\n 1 \r\n5\r\n 32\r\nx\r\nMEMO\r\n", true, "MEMO.TXT",
+         1, 5, "MEMO"},
+        {"offered name that is a folder: the piece base", "../..\r\n 1 \r\n5\r\n 32\r\nx\r\nMEMO\r\n", true, "MEMO", 1,
+         5, "MEMO"},
+        {"offered name ending in a slash: the piece base", "x/\r\n 1 \r\n5\r\n 32\r\nx\r\nMEMO\r\n", true, "MEMO", 1, 5,
+         "MEMO"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,6 +95,42 @@ TEST(RestoreInfoParse, LongLineIsCutAtACharacterBoundaryWithoutSpillingIntoTheNe
     EXPECT_EQ(info->offeredName, longName.substr(0, 252));
     EXPECT_EQ(info->pieceCount, 2);
     EXPECT_EQ(info->pieceBase, "AB");
+}
+
+TEST(ReadRestoreInfo, ReadsOnlyTheBeginningOfARegularFileAndNeverWaits)
+{
+    SplitSetFolder folder;
+    const std::string good = "MEMO.TXT\r\n 2 \r\n10\r\n 32\r\nx\r\nMEMO\r\n";
+    SplitSetFolder::writeFile(folder.path("good.ini"), good);
+    SplitSetFolder::writeFile(folder.path("trailing.ini"), good + std::string(1 << 20, 'z'));
+    SplitSetFolder::writeFile(folder.path("endless-line.ini"), std::string(1 << 20, 'a') + "\r\n" + good);
+    ASSERT_EQ(::mkfifo(folder.path("fifo.ini").c_str(), 0600), 0);
+    folder.makeFolder("folder.ini");
+
+    const struct {
+        const char *name;
+        std::string path;
+        bool usable;
+    } cases[] = {
+        {"a set's file", folder.path("good.ini"), true},
+        {"anything after the six lines is not read", folder.path("trailing.ini"), true},
+        {"a first line of a megabyte: the lines are not within the part read", folder.path("endless-line.ini"), false},
+        {"a FIFO with no writer", folder.path("fifo.ini"), false},
+        {"a folder", folder.path("folder.ini"), false},
+        {"a device without end", "/dev/zero", false},
+        {"missing", folder.path("missing.ini"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto started = std::chrono::steady_clock::now();
+        const auto info = ReadRestoreInfo(c.path);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+        ASSERT_EQ(info.has_value(), c.usable);
+        if (info) {
+            EXPECT_EQ(info->offeredName, "MEMO.TXT");
+            EXPECT_EQ(info->pieceCount, 2);
+        }
+    }
 }
 
 } // namespace

@@ -9,10 +9,11 @@
 #include <stdexcept>
 #include <sys/stat.h>
 
-SplitSetFolder::SplitSetFolder()
+SplitSetFolder::SplitSetFolder(const std::string &parent)
 {
     const char *tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zuno-restore-XXXXXX";
+    const std::string under = !parent.empty() ? parent : std::string(tmp && *tmp ? tmp : "/tmp");
+    std::string pattern = under + "/zuno-restore-XXXXXX";
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
     m_root = pattern;

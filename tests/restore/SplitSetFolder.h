@@ -9,7 +9,8 @@
 class SplitSetFolder
 {
   public:
-    SplitSetFolder();
+    // A new folder under parent; under $TMPDIR (or /tmp) when parent is empty.
+    explicit SplitSetFolder(const std::string &parent = {});
     ~SplitSetFolder();
     SplitSetFolder(const SplitSetFolder &) = delete;
     SplitSetFolder &operator=(const SplitSetFolder &) = delete;

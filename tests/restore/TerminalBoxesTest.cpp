@@ -45,9 +45,9 @@ TEST(TerminalBoxes, SaveDialogReadsOnePathAndTreatsEmptyOrEndAsCancel)
     std::istringstream in("/tmp/a b/MEMO.TXT\r\n\n");
     std::ostringstream out;
     TerminalBoxes boxes(in, out);
-    EXPECT_EQ(boxes.saveDialog("題", "MEMO.TXT"), std::optional<std::string>("/tmp/a b/MEMO.TXT"));
-    EXPECT_EQ(boxes.saveDialog("題", "MEMO.TXT"), std::nullopt);
-    EXPECT_EQ(boxes.saveDialog("題", "MEMO.TXT"), std::nullopt);
+    EXPECT_EQ(boxes.saveDialog("題", "/home/u", "MEMO.TXT"), std::optional<std::string>("/tmp/a b/MEMO.TXT"));
+    EXPECT_EQ(boxes.saveDialog("題", "/home/u", "MEMO.TXT"), std::nullopt);
+    EXPECT_EQ(boxes.saveDialog("題", "/home/u", "MEMO.TXT"), std::nullopt);
     EXPECT_EQ(out.str(), "題\nMEMO.TXT\n題\nMEMO.TXT\n題\nMEMO.TXT\n");
 }
 
