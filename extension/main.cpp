@@ -4,12 +4,14 @@
 #include "extension/palette/core/SystemKeyLookup.h"
 #include "extension/palette/gui/ExpandForm.h"
 
+#include "platform/DisplayPlatform.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    zuno::preferX11UnderWayland();
     QApplication app(argc, argv);
     zuno::QtPlatform::prepareApplication(app);
 

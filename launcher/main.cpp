@@ -1,12 +1,14 @@
 // zunorun: the launcher panel. Its program folder (the folder of this executable) holds zuno.prg,
 // zunorun.ini and the sounds.
 #include "launcher/RancherForm.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    zuno::preferX11UnderWayland();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zunorun"));
     zuno::QtPlatform::prepareApplication(app);

@@ -3,6 +3,7 @@
 #include "extension/palette/core/StartToken.h"
 #include "extension/palette/gui/PaletteIcons.h"
 
+#include "common/DataFolder.h"
 #include "common/ValueText.h"
 #include "platform/Platform.h"
 
@@ -19,7 +20,7 @@ namespace zuno
 
 ExpandForm::ExpandForm(Platform &platform, KeyLookup &keys, QString programDir, QWidget *parent)
     : QWidget(parent, Qt::Window), m_platform(platform), m_programDir(std::move(programDir)),
-      m_commands(platform, keys, m_programDir)
+      m_dataDir(dataFolderFor(m_programDir)), m_commands(platform, keys, m_programDir)
 {
     setWindowTitle(RestingCaption);
     setMouseTracking(true);
@@ -155,7 +156,7 @@ void ExpandForm::loadPalette()
     settings.Top = ExtensionSettings::DesignTop;
     settings.Left = ExtensionSettings::DesignLeft;
     settings.WarpFolders.clear();
-    switch (ExtensionSettingsFile::load(ExtensionSettingsFile::pathIn(m_programDir), settings)) {
+    switch (ExtensionSettingsFile::load(ExtensionSettingsFile::pathIn(m_dataDir), settings)) {
     case ExtensionSettingsFile::LoadResult::Loaded:
         break;
     case ExtensionSettingsFile::LoadResult::OpenFailed:
@@ -226,7 +227,7 @@ void ExpandForm::Form_Unload()
         settings.Top = y() * m_platform.twipsPerPixelY();
         settings.Left = x() * m_platform.twipsPerPixelX();
     }
-    if (!ExtensionSettingsFile::save(ExtensionSettingsFile::pathIn(m_programDir), settings, minimised))
+    if (!ExtensionSettingsFile::save(ExtensionSettingsFile::pathIn(m_dataDir), settings, minimised))
         m_platform.messageBox(ExtensionSettingsFile::SaveFailedMessage, MsgStyle::Critical);
 }
 

@@ -63,8 +63,9 @@ class ExpandForm : public QWidget
     void SoundPlay(const QString &path);
     // A read-only file beside the programs (sounds, help, MENDO.OBJ).
     QString programFile(const QString &name) const { return m_programDir + QLatin1Char('/') + name; }
-    // A data file the palette writes (ZunoEx.ini, the backup sets).
-    QString dataFile(const QString &name) const { return m_programDir + QLatin1Char('/') + name; }
+    // A data file the palette writes (ZunoEx.ini, the backup sets): beside the programs in a portable
+    // copy, per user in an installed one (see common/DataFolder.h).
+    QString dataFile(const QString &name) const { return m_dataDir + QLatin1Char('/') + name; }
     const QString &programDir() const { return m_programDir; }
 
     // A tool that runs for a while stops the idle timer at its start and re-arms it afterwards.
@@ -160,6 +161,7 @@ class ExpandForm : public QWidget
 
     Platform &m_platform;
     QString m_programDir;
+    QString m_dataDir;
     PaletteCommands m_commands;
     std::map<PaletteButton, QLabel *> m_images;
     std::map<PaletteButton, QLabel *> m_pressedImages;

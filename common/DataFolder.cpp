@@ -1,0 +1,30 @@
+#include "common/DataFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace zuno
+{
+
+QString userDataFolder()
+{
+    // The XDG rule: only an absolute XDG_CONFIG_HOME counts.
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty() || !QDir::isAbsolutePath(config))
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return QDir::cleanPath(config + QStringLiteral("/zuno"));
+}
+
+QString dataFolderFor(const QString &programDir)
+{
+    // access() asks the kernel, so read-only mounts and foreign owners count as unwritable.
+    if (::access(QFile::encodeName(programDir).constData(), W_OK | X_OK) == 0)
+        return programDir;
+    const QString folder = userDataFolder();
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace zuno
