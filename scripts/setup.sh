@@ -8,6 +8,8 @@ packages=(
     libgtest-dev libgmock-dev
     libfltk1.3-dev libxcursor-dev libxinerama-dev libxft-dev libxrender-dev libfontconfig-dev
     xvfb xdotool x11-utils imagemagick fonts-noto-cjk adwaita-icon-theme
+    # installing and packaging checks
+    desktop-file-utils dpkg-dev
     # static archives MENDO.OBJ links in (most come with libfltk1.3-dev and libxft-dev already)
     libx11-dev libxext-dev libxfixes-dev libxcb1-dev libxau-dev libxdmcp-dev libfreetype-dev libpng-dev
     libbrotli-dev libexpat1-dev zlib1g-dev
