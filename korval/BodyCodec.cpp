@@ -1,6 +1,7 @@
 #include "BodyCodec.h"
 
 #include "FileHandle.h"
+#include "PairSplit.h"
 
 #include <algorithm>
 #include <memory>
@@ -172,6 +173,9 @@ EncodeStatus encodeBody(FileHandle &source, int64_t n, FileHandle &target, int64
             return EncodeStatus::ReadFailed;
         if (!blocks.guardedRun(&encodeStep, &step))
             return EncodeStatus::ReadFailed;
+        blocks.release(k0, step.k1 - k0);
+        if (step.kb1 > step.kb0)
+            blocks.release(n - step.kb1 + 1, step.kb1 - step.kb0);
 
         const int64_t want = std::min(2 * step.k1, bodySize) - 2 * k0;
         if (step.produced != want)
@@ -182,7 +186,7 @@ EncodeStatus encodeBody(FileHandle &source, int64_t n, FileHandle &target, int64
     return EncodeStatus::Ok;
 }
 
-DecodeResult decodeBody(FileHandle &source, int64_t n, int64_t protectedSize, FileHandle &target, int64_t blockPairs,
+DecodeResult decodeBody(FileHandle &source, int64_t n, int64_t protectedSize, FileHandle *target, int64_t blockPairs,
                         SourceAccess access)
 {
     DecodeResult result;
@@ -223,7 +227,8 @@ DecodeResult decodeBody(FileHandle &source, int64_t n, int64_t protectedSize, Fi
             TakeStep step{in ? (backward ? in + span - 1 : in) : nullptr, i1 - i0, out.get(), backward};
             if (!in || !blocks.guardedRun(&takeStep, &step))
                 return backward ? DecodeResult::BackFailed : DecodeResult::FrontFailed;
-            const int64_t stored = target.writeFull(out.get(), i1 - i0);
+            blocks.release(low, span);
+            const int64_t stored = target ? target->writeFull(out.get(), i1 - i0) : i1 - i0;
             result.written += stored;
             if (stored != i1 - i0)
                 return DecodeResult::WriteFailed;
@@ -234,6 +239,78 @@ DecodeResult decodeBody(FileHandle &source, int64_t n, int64_t protectedSize, Fi
     result.status = pass(frontCount, kHeader, false);
     if (result.status == DecodeResult::Ok)
         result.status = pass(backCount, backStart, true);
+    return result;
+}
+
+namespace
+{
+
+// One block of the single pass: body bytes [2 k0, 2 k0 + 2 full + tail) taken apart into the plain
+// bytes they hold, inside the source's fault guard.
+struct SplitStep {
+    const unsigned char *in;
+    int64_t full; // pairs with both bytes in the block
+    bool tail;    // an even n ends with one front byte alone
+    unsigned char *front;
+    unsigned char *back; // full bytes, in file order
+};
+
+void splitStep(void *context)
+{
+    auto &s = *static_cast<SplitStep *>(context);
+    splitPairs(s.in, s.full, s.front, s.back + s.full);
+    if (s.tail)
+        s.front[s.full] = static_cast<unsigned char>(~s.in[2 * s.full]);
+}
+
+} // namespace
+
+DecodeResult decodeWholeBody(FileHandle &source, int64_t n, FileHandle &target, int64_t blockPairs, SourceAccess access)
+{
+    DecodeResult result;
+    if (n <= 0) // an empty file's body is the single byte ~0 and holds nothing
+        return result;
+    blockPairs = std::max<int64_t>(blockPairs, 1);
+    const int64_t pairs = n / 2 + 1;       // pairs k < pairs have a front byte b[k]
+    const int64_t fullPairs = (n + 1) / 2; // pairs k < fullPairs also have a back byte (for k = 0, the filler)
+    const int64_t perBlock = std::min(blockPairs, pairs);
+
+    MappedSource blocks(source, kHeader + n + 1, 2 * perBlock, access);
+    auto front = allocate(perBlock);
+    auto back = allocate(perBlock);
+    if (!blocks.ready() || !front || !back) {
+        result.status = DecodeResult::FrontFailed;
+        return result;
+    }
+
+    for (int64_t k0 = 0; k0 < pairs; k0 += perBlock) {
+        const int64_t k1 = std::min(k0 + perBlock, pairs);
+        SplitStep step{};
+        step.full = std::max<int64_t>(0, std::min(k1, fullPairs) - k0);
+        step.tail = k1 > fullPairs;
+        step.front = front.get();
+        step.back = back.get();
+        const int64_t span = 2 * step.full + (step.tail ? 1 : 0);
+        const int64_t offset = kHeader + 2 * k0;
+        step.in = blocks.fetch(0, offset, span);
+        if (!step.in || !blocks.guardedRun(&splitStep, &step)) {
+            result.status = DecodeResult::FrontFailed;
+            return result;
+        }
+        blocks.release(offset, span);
+
+        // Fronts b[k0 .. k1) go to k0; backs b[n-k] of pairs k0 .. k0+full-1 end at n - k0, less
+        // pair 0's filler, which is the last of them.
+        const int64_t frontCount = k1 - k0;
+        const int64_t backCount = step.full - (k0 == 0 ? 1 : 0);
+        const int64_t backOffset = n - k0 - step.full + 1;
+        if (target.writeFullAt(front.get(), frontCount, k0) != frontCount ||
+            (backCount > 0 && target.writeFullAt(back.get(), backCount, backOffset) != backCount)) {
+            result.status = DecodeResult::WriteFailed;
+            return result;
+        }
+        result.written += frontCount + backCount;
+    }
     return result;
 }
 

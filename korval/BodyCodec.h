@@ -37,8 +37,16 @@ struct DecodeResult {
 // pass reads every other byte from the start of the body, the back pass every other byte from the
 // end of the file, as the format counts them. Bytes the file does not hold are not produced, so a
 // truncated or lengthened file yields fewer bytes or different bytes, never a read outside the body.
-DecodeResult decodeBody(FileHandle &source, int64_t n, int64_t protectedSize, FileHandle &target,
+// A null target takes the bytes without storing them (the pass is made only for its result).
+DecodeResult decodeBody(FileHandle &source, int64_t n, int64_t protectedSize, FileHandle *target,
                         int64_t blockPairs = kDefaultBlockPairs, SourceAccess access = SourceAccess::Mapped);
+
+// Restores the plain bytes of a protected file that is exactly n + 51 bytes long in a single pass
+// from the front: each block of pairs yields front bytes and back bytes, each written at its place
+// in target (positioned writes; target's file position is not used). A read failure gives
+// FrontFailed, a short write WriteFailed.
+DecodeResult decodeWholeBody(FileHandle &source, int64_t n, FileHandle &target, int64_t blockPairs = kDefaultBlockPairs,
+                             SourceAccess access = SourceAccess::Mapped);
 
 // The block transforms, exposed for the tests. encodePairs writes 2 * count bytes: out[2i] = ~front[i],
 // out[2i+1] = ~backward[-i] (backward points at the last byte of the back block and steps down).

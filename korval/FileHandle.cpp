@@ -23,18 +23,38 @@ FileHandle &FileHandle::operator=(FileHandle &&other) noexcept
     return *this;
 }
 
+namespace
+{
+// Keeps fd only when it is a regular file, and drops the non-blocking flag it was opened with.
+FileHandle regularOnly(int fd)
+{
+    FileHandle file(fd);
+    struct stat st;
+    if (!file.isOpen() || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return FileHandle();
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return FileHandle();
+    return file;
+}
+} // namespace
+
 FileHandle FileHandle::openForReading(const char *path)
 {
-    if (!path)
+    if (!path || !*path)
         return FileHandle();
-    return FileHandle(::open(path, O_RDONLY | O_CLOEXEC));
+    return regularOnly(::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK));
 }
 
 FileHandle FileHandle::createForWriting(const char *path)
 {
     if (!path || !*path)
         return FileHandle();
-    return FileHandle(::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    // O_TRUNC would already cut a device or a FIFO reached here; refuse them before it can.
+    struct stat st;
+    if (::lstat(path, &st) == 0 && !S_ISREG(st.st_mode))
+        return FileHandle();
+    return regularOnly(::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666));
 }
 
 int FileHandle::release()
@@ -103,6 +123,25 @@ int64_t FileHandle::writeFull(const void *buffer, int64_t count)
     while (done < count) {
         int64_t want = count - done < kMaxTransfer ? count - done : kMaxTransfer;
         ssize_t put = ::write(m_fd, in + done, size_t(want));
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (put == 0)
+            break;
+        done += put;
+    }
+    return done;
+}
+
+int64_t FileHandle::writeFullAt(const void *buffer, int64_t count, int64_t offset)
+{
+    const auto *in = static_cast<const char *>(buffer);
+    int64_t done = 0;
+    while (done < count) {
+        const int64_t want = count - done < kMaxTransfer ? count - done : kMaxTransfer;
+        const ssize_t put = ::pwrite(m_fd, in + done, size_t(want), off_t(offset + done));
         if (put < 0) {
             if (errno == EINTR)
                 continue;

@@ -19,8 +19,11 @@ class FileHandle
     FileHandle &operator=(FileHandle &&other) noexcept;
     ~FileHandle() { close(); }
 
+    // Opens a regular file for reading; anything else (a folder, a FIFO, a device) counts as not
+    // opened. The open never blocks, so a FIFO without a writer cannot hang the caller.
     static FileHandle openForReading(const char *path);
-    // Creates the file or truncates an existing one.
+    // Creates the file or truncates an existing regular one. Never follows a symbolic link at path
+    // and never blocks on a FIFO there: both count as not created.
     static FileHandle createForWriting(const char *path);
 
     bool isOpen() const { return m_fd >= 0; }
@@ -36,6 +39,7 @@ class FileHandle
     int64_t readFullAt(void *buffer, int64_t count, int64_t offset);
     // Returns the number of bytes stored; fewer than count means the write failed part way.
     int64_t writeFull(const void *buffer, int64_t count);
+    int64_t writeFullAt(const void *buffer, int64_t count, int64_t offset);
 
   private:
     int m_fd = -1;

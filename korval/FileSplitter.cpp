@@ -67,20 +67,24 @@ MoveStatus moveBlock(FileHandle &source, FileHandle &piece, WorkBuffer &buffer, 
     return MoveStatus::Ok;
 }
 
-// A piece that would be the source itself counts as one that cannot be created.
-FileHandle createPiece(const FileHandle &source, const std::string &name)
+enum class PieceStatus { Created, NotCreated, IsSource };
+
+// A piece that would be the source itself is never created: no disk change can make it possible.
+PieceStatus createPiece(const FileHandle &source, const std::string &name, FileHandle &piece)
 {
     if (sameFile(source.fd(), name.c_str()))
-        return FileHandle();
-    return FileHandle::createForWriting(name.c_str());
+        return PieceStatus::IsSource;
+    piece = FileHandle::createForWriting(name.c_str());
+    return piece.isOpen() ? PieceStatus::Created : PieceStatus::NotCreated;
 }
 
 } // namespace
 
 std::string pieceName(const char *pieceBase, int32_t piece)
 {
-    // Without a base there is no name to create (an empty path fails like a missing disk).
-    return pieceBase ? std::string(pieceBase) + std::to_string(piece) : std::string();
+    // Without a base there is no name to create: the pieces would land in whatever the current
+    // folder is. An empty name fails like a missing disk.
+    return pieceBase && *pieceBase ? std::string(pieceBase) + std::to_string(piece) : std::string();
 }
 
 int32_t splitFile(const char *sourcePath, const char *pieceBase, int32_t pieceSize)
@@ -95,8 +99,8 @@ int32_t splitFile(const char *sourcePath, const char *pieceBase, int32_t pieceSi
         return split::kSourceNotOpened;
 
     int32_t piece = 1;
-    FileHandle output = createPiece(source, pieceName(pieceBase, piece));
-    if (!output.isOpen())
+    FileHandle output;
+    if (createPiece(source, pieceName(pieceBase, piece), output) != PieceStatus::Created)
         return split::kFirstPieceNotCreated;
 
     const int64_t capacity = buffer.capacity;
@@ -130,8 +134,10 @@ int32_t splitFile(const char *sourcePath, const char *pieceBase, int32_t pieceSi
         for (;;) {
             if (prompt(text, split::kPromptTitle, split::kPromptStyle) != kAnswerOk)
                 return split::kCancelled;
-            output = createPiece(source, pieceName(pieceBase, piece + 1));
-            if (output.isOpen())
+            const PieceStatus status = createPiece(source, pieceName(pieceBase, piece + 1), output);
+            if (status == PieceStatus::IsSource)
+                return split::kFirstPieceNotCreated;
+            if (status == PieceStatus::Created)
                 break;
         }
         ++piece;

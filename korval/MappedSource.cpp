@@ -2,6 +2,7 @@
 
 #include "FileHandle.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <csignal>
 #include <sys/mman.h>
@@ -64,6 +65,18 @@ const unsigned char *MappedSource::fetch(int slot, int64_t offset, int64_t lengt
         return m_mapping + offset;
     unsigned char *buffer = m_slots[slot & 1].get();
     return m_file.readFullAt(buffer, length, offset) == length ? buffer : nullptr;
+}
+
+void MappedSource::release(int64_t offset, int64_t length)
+{
+    if (!m_mapping || length <= 0)
+        return;
+    // Whole pages around the range: a page shared with the next block is simply mapped again.
+    static const int64_t page = ::sysconf(_SC_PAGESIZE) > 0 ? ::sysconf(_SC_PAGESIZE) : 4096;
+    const int64_t first = std::max<int64_t>(offset, 0) / page * page;
+    const int64_t end = (std::min(offset + length, m_size) + page - 1) / page * page;
+    if (end > first)
+        ::madvise(m_mapping + first, size_t(end - first), MADV_DONTNEED);
 }
 
 bool MappedSource::guardedRun(void (*work)(void *), void *context)

@@ -31,6 +31,10 @@ class MappedSource
     // length bytes from offset, all inside the file, or null when they cannot be read.
     const unsigned char *fetch(int slot, int64_t offset, int64_t length);
 
+    // Done with length bytes from offset: a mapping gives their pages back (they come back from the
+    // page cache if touched again), so a long walk keeps only a few blocks resident.
+    void release(int64_t offset, int64_t length);
+
     // Runs work(context). With a mapping, a bus error inside the mapping (the file cut short
     // meanwhile, a failing disk) ends the work early and gives false instead of killing the process.
     bool guardedRun(void (*work)(void *), void *context);

@@ -95,6 +95,21 @@ DecodedHeader decodeHeader(const HeaderBytes &header)
     return decoded;
 }
 
+bool extensionIsSafe(const HeaderBytes &header)
+{
+    bool padding = false;
+    for (int i = 0; i < kExtensionWidth; ++i) {
+        const unsigned char c = header[kExtensionOffset + i];
+        if (c == 0) {
+            padding = true;
+            continue;
+        }
+        if (padding || c < 0x20 || c == 0x7F || c == '/')
+            return false;
+    }
+    return true;
+}
+
 int64_t leadingNumber(const std::string &text)
 {
     size_t i = 0;

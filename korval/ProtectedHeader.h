@@ -40,6 +40,10 @@ struct DecodedHeader {
 
 DecodedHeader decodeHeader(const HeaderBytes &header);
 
+// False when the stored extension could not be part of a file name: it holds "/", a control
+// character, or a byte after its zero padding has begun. Such a header is hostile or damaged.
+bool extensionIsSafe(const HeaderBytes &header);
+
 // The number at the start of text, read the usual way: leading white space, an optional sign, digits
 // up to the first non-digit; 0 when there are none.
 int64_t leadingNumber(const std::string &text);

@@ -3,6 +3,7 @@
 #include "BodyCodec.h"
 #include "FileHandle.h"
 #include "ProtectedHeader.h"
+#include "ReplacementFile.h"
 
 #include <string>
 #include <sys/stat.h>
@@ -20,21 +21,30 @@ int32_t protectFile(const char *sourcePath, const char *targetPath, const char *
     // A size the 10-byte field cannot hold would come back cut; refuse before the target exists.
     if (n < 0 || n > kMaxProtectedSize)
         return protect::kBodyFailed;
-    // Creating the target would truncate the source when both name one file.
-    if (sameFile(source.fd(), targetPath))
+    // Replacing the target would take the source's place when both name one file.
+    if (!targetPath || sameFile(source.fd(), targetPath))
         return protect::kTargetNotCreated;
 
-    FileHandle target = FileHandle::createForWriting(targetPath);
-    if (!target.isOpen())
+    // The protected file replaces the target only once it is whole.
+    ReplacementFile target;
+    if (!target.create(targetPath))
         return protect::kTargetNotCreated;
 
     const HeaderBytes header = encodeHeader(extensionText, attributesText, sizeText, password);
-    if (target.writeFull(header.data(), kHeaderSize) != kHeaderSize)
+    if (target.file().writeFull(header.data(), kHeaderSize) != kHeaderSize)
         return protect::kHeaderNotWritten;
 
-    if (encodeBody(source, n, target) != EncodeStatus::Ok)
+    if (encodeBody(source, n, target.file()) != EncodeStatus::Ok)
         return protect::kBodyFailed;
-    return protect::kOk;
+    switch (target.commit()) {
+    case ReplacementFile::CommitStatus::Ok:
+        return protect::kOk;
+    case ReplacementFile::CommitStatus::WriteFailed:
+        return protect::kBodyFailed;
+    case ReplacementFile::CommitStatus::NotPlaced:
+        break;
+    }
+    return protect::kTargetNotCreated;
 }
 
 int32_t restoreFile(const char *protectedPath, const char *password)
@@ -54,6 +64,10 @@ int32_t restoreFile(const char *protectedPath, const char *password)
     const DecodedHeader decoded = decodeHeader(header);
     if (!passwordMatches(decoded.password, password))
         return restore::kWrongPassword;
+    // The extension becomes part of a file name: one that could leave the folder or break the name
+    // means a damaged or hostile file, and nothing is written for it.
+    if (!extensionIsSafe(header))
+        return restore::kSizeMismatch;
 
     // The name rule looks at the file name only. Without a "." it would name the protected file
     // itself, and so would a stored extension equal to the current one: refuse both untouched.
@@ -61,38 +75,47 @@ int32_t restoreFile(const char *protectedPath, const char *password)
     if (!restored || sameFile(source.fd(), restored->c_str()))
         return restore::kRestoredNotCreated;
 
-    FileHandle target = FileHandle::createForWriting(restored->c_str());
-    if (!target.isOpen())
+    // The restored file replaces an existing one only once it is whole and verified.
+    ReplacementFile target;
+    if (!target.create(*restored))
         return restore::kRestoredNotCreated;
 
     const int64_t n = decoded.size;
-    const DecodeResult result = decodeBody(source, n, protectedSize, target);
+    if (n < 0 || protectedSize != n + kHeaderSize + 1) {
+        // A body that is not exactly one byte longer than the stored size (bytes appended or cut,
+        // or a size text cut to its 10 bytes) cannot restore the plain file. The two passes still
+        // run over what the file holds, so a read failure is told as before, but nothing is kept.
+        const DecodeResult result = decodeBody(source, n, protectedSize, nullptr);
+        if (result.status == DecodeResult::FrontFailed)
+            return restore::kFrontPassFailed;
+        if (result.status == DecodeResult::BackFailed)
+            return restore::kBackPassFailed;
+        return restore::kSizeMismatch;
+    }
+
+    const DecodeResult result = decodeWholeBody(source, n, target.file());
     if (result.status == DecodeResult::FrontFailed)
         return restore::kFrontPassFailed;
-    if (result.status == DecodeResult::BackFailed)
-        return restore::kBackPassFailed;
-    // A body that is not exactly one byte longer than the stored size (bytes appended or cut, or a
-    // size text cut to its 10 bytes) cannot restore the plain file, even when the count matches.
-    if (result.written != n || protectedSize != n + kHeaderSize + 1)
+    if (result.status != DecodeResult::Ok || result.written != n || target.file().size() != n)
         return restore::kSizeMismatch;
 
-    target.close();
-    source.close();
-    applyAttributes(restored->c_str(), decoded.attributes);
-    return restore::kOk;
+    target.setMode(attributeMode(target.mode(), decoded.attributes));
+    switch (target.commit()) {
+    case ReplacementFile::CommitStatus::Ok:
+        return restore::kOk;
+    case ReplacementFile::CommitStatus::WriteFailed:
+        return restore::kSizeMismatch;
+    case ReplacementFile::CommitStatus::NotPlaced:
+        break;
+    }
+    return restore::kRestoredNotCreated;
 }
 
-bool applyAttributes(const char *path, int64_t attributes)
+mode_t attributeMode(mode_t mode, int64_t attributes)
 {
-    struct stat st;
-    if (::stat(path, &st) != 0)
-        return false;
-    mode_t mode = st.st_mode & 07777;
     if (attributes & 1)
-        mode &= ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH);
-    else
-        mode |= S_IWUSR;
-    return mode == (st.st_mode & 07777) || ::chmod(path, mode) == 0;
+        return mode & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH);
+    return mode | S_IWUSR;
 }
 
 } // namespace korval

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <sys/types.h>
 
 namespace korval
 {
@@ -32,8 +33,8 @@ int32_t protectFile(const char *sourcePath, const char *targetPath, const char *
 
 int32_t restoreFile(const char *protectedPath, const char *password);
 
-// Gives path the attribute bits of the format: 1 (read-only) takes every write permission away,
-// otherwise the owner may write. The other bits have no meaning for a plain file here.
-bool applyAttributes(const char *path, int64_t attributes);
+// The permission bits for the attribute bits of the format: 1 (read-only) takes every write
+// permission away, otherwise the owner may write. The other bits have no meaning for a plain file.
+mode_t attributeMode(mode_t mode, int64_t attributes);
 
 } // namespace korval

@@ -33,15 +33,19 @@ extern "C" {
  *
  * AngoGo writes the protected form of sourcePath to targetPath (created or replaced). Only the first
  * 3 bytes of the extension text, 3 of the attributes text, 10 of the size text and 9 of the password
- * are stored.
+ * are stored. The source must be a regular file (it is opened without blocking, so a FIFO cannot hang
+ * the call). The protected file is written beside the target under a temporary name and renamed into
+ * place only when it is whole: after any failure the target is as it was and nothing else is left.
+ * A symbolic link at targetPath is replaced, never written through; an existing regular target
+ * passes its permission bits on.
  *   0  written
- *   1  the source cannot be opened for reading
- *   2  the target cannot be created; also when targetPath names the source file itself (nothing is
- *      touched then)
+ *   1  the source cannot be opened for reading, or it is no regular file (a folder, a FIFO, a device)
+ *   2  the target cannot be created: its folder is missing or not writable, it is a folder or some
+ *      other non-file, or it names the source file itself (nothing is touched then)
  *   3  the header was not written whole
- *   4  reading the source or writing the body failed; also when the source is larger than
- *      999 999 999 bytes, whose size text does not fit the 10-byte size field: that refusal comes
- *      before the target is created, so nothing is written
+ *   4  reading the source or writing the body failed (a full disk, say); also when the source is
+ *      larger than 999 999 999 bytes, whose size text does not fit the 10-byte size field: that
+ *      refusal comes before anything is written
  */
 KORVAL_API int32_t AngoGo(const char *sourcePath, const char *targetPath, const char *extensionText,
                           const char *attributesText, const char *sizeText, const char *password);
@@ -50,18 +54,23 @@ KORVAL_API int32_t AngoGo(const char *sourcePath, const char *targetPath, const 
  * UnAngoGo restores the plain file beside protectedPath: the file name's part after its first "."
  * is replaced by the stored extension (the "." goes too when that is empty). Only the file name is
  * looked at, never the folders. The restored file is created or replaced and gets the stored
- * attributes (1 = read-only). The magic is not checked; the caller does that.
+ * attributes (1 = read-only). The magic is not checked; the caller does that. Like AngoGo's target,
+ * the restored file is written under a temporary name and renamed into place only when it is whole
+ * and its size verified: after any failure an existing file of that name is as it was, and no
+ * partial or temporary file is left. A symbolic link at the restored name is replaced, never
+ * written through.
  *   0  restored, size verified
- *   1  the protected file cannot be opened for reading, or it is shorter than the 50-byte header
- *      (nothing is created)
+ *   1  the protected file cannot be opened for reading, it is no regular file, or it is shorter
+ *      than the 50-byte header (nothing is created)
  *   2  the restored file cannot be created; also when the file name has no "." or when the
  *      restored name would be the protected file itself (nothing is created or changed)
  *   5  reading failed during the front pass
  *   6  reading failed during the back pass
  *   7  the password does not match the stored one (nothing is created)
- *   8  the restored file's size differs from the stored size, or the protected file's body is not
- *      exactly one byte longer than the stored size (appended or missing bytes); the restored file
- *      stays on disk as written
+ *   8  the restored file's size differs from the stored size: the protected file's body is not
+ *      exactly one byte longer than the stored size (appended or missing bytes), or writing failed
+ *      (a full disk); also when the stored extension holds "/", a control character or a byte
+ *      after its zero padding, which no file name may take. Nothing is written.
  */
 KORVAL_API int32_t UnAngoGo(const char *protectedPath, const char *password);
 
@@ -73,8 +82,12 @@ KORVAL_API int32_t UnAngoGo(const char *protectedPath, const char *password);
  * too) gets an empty last piece.
  *   >= 1  the number of pieces written, the empty last piece included
  *   -1    no working buffer (also for pieceSize <= 0)
- *   -2    the source cannot be opened
- *   -3    the first piece cannot be created (also when it would be the source file itself)
+ *   -2    the source cannot be opened, or it is no regular file (it is opened without blocking, so a
+ *         FIFO cannot hang the call)
+ *   -3    the first piece cannot be created (also when pieceBase is empty, which would put the pieces
+ *         in the current folder); also when a later piece would be the source file itself, at once,
+ *         without asking for another disk. A symbolic link, a FIFO or a folder at a piece name counts
+ *         as a piece that cannot be created.
  *   -4    reading the source failed
  *   -5    a piece write stored fewer bytes than were read
  *   -6    the user cancelled at a disk prompt

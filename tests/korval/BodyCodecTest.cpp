@@ -3,6 +3,7 @@
 #include "BodyCodec.h"
 #include "FileHandle.h"
 #include "KorvalTestSupport.h"
+#include "PairSplit.h"
 
 using namespace korval;
 using namespace korvaltest;
@@ -46,14 +47,18 @@ class KorvalBodyCodecTest : public TempFolderTest
         return readBytes(path("body"));
     }
 
-    Bytes decode(const Bytes &body, int64_t n, int64_t blockPairs, SourceAccess access)
+    enum class Pass { TwoPasses, SinglePass };
+
+    Bytes decode(const Bytes &body, int64_t n, int64_t blockPairs, SourceAccess access, Pass pass)
     {
         Bytes file(50, 0);
         file.insert(file.end(), body.begin(), body.end());
         writeBytes(path("protected"), file);
         FileHandle source = FileHandle::openForReading(path("protected").c_str());
         FileHandle target = FileHandle::createForWriting(path("restored").c_str());
-        const DecodeResult result = decodeBody(source, n, int64_t(file.size()), target, blockPairs, access);
+        const DecodeResult result = pass == Pass::TwoPasses
+                                        ? decodeBody(source, n, int64_t(file.size()), &target, blockPairs, access)
+                                        : decodeWholeBody(source, n, target, blockPairs, access);
         EXPECT_EQ(DecodeResult::Ok, result.status);
         EXPECT_EQ(n, result.written);
         target.close();
@@ -82,7 +87,9 @@ TEST_F(KorvalBodyCodecTest, EveryBlockSizeGivesTheSameBody)
             for (SourceAccess access : {SourceAccess::Mapped, SourceAccess::Read}) {
                 const Bytes body = encode(plain, block, access);
                 ASSERT_EQ(expected, body) << "n=" << n << " block=" << block << " read=" << int(access);
-                ASSERT_EQ(plain, decode(body, int64_t(n), block, access)) << "n=" << n << " block=" << block;
+                for (Pass pass : {Pass::TwoPasses, Pass::SinglePass})
+                    ASSERT_EQ(plain, decode(body, int64_t(n), block, access, pass))
+                        << "n=" << n << " block=" << block << " pass=" << int(pass);
             }
         }
     }
@@ -106,6 +113,35 @@ TEST(KorvalBodyCodecBlocks, VectorAndByteLoopsAgree)
             ASSERT_EQ(static_cast<unsigned char>(~in[size_t(20 + count - i)]), pairs[size_t(2 + 2 * i)]) << count;
             ASSERT_EQ(static_cast<unsigned char>(~in[size_t(3 + 2 * i)]), even[size_t(i)]) << count;
             ASSERT_EQ(static_cast<unsigned char>(~in[size_t(2 * count + 1 - 2 * i)]), backward[size_t(i)]) << count;
+        }
+    }
+}
+
+TEST(KorvalBodyCodecBlocks, EveryPairSplitterAgreesWithThePlainLoop)
+{
+    std::vector<std::pair<const char *, SplitPairsFunction>> variants = {{"chosen", &splitPairs},
+                                                                         {"plain", &splitPairsPlain}};
+    if (splitPairsSsse3())
+        variants.emplace_back("ssse3", splitPairsSsse3());
+    if (splitPairsAvx2())
+        variants.emplace_back("avx2", splitPairsAvx2());
+    // Counts around the 16- and 32-pair vector widths, at odd addresses; the bytes beyond each
+    // output must stay untouched.
+    for (int64_t count = 0; count <= 140; ++count) {
+        const Bytes in = randomBytes(size_t(2 * count + 1), unsigned(count) + 77);
+        for (const auto &[name, split] : variants) {
+            Bytes front(size_t(count + 2), 0xAA);
+            Bytes back(size_t(count + 2), 0xAA);
+            split(in.data() + 1, count, front.data() + 1, back.data() + 1 + count);
+            for (int64_t i = 0; i < count; ++i) {
+                ASSERT_EQ(static_cast<unsigned char>(~in[size_t(1 + 2 * i)]), front[size_t(1 + i)]) << name << count;
+                ASSERT_EQ(static_cast<unsigned char>(~in[size_t(2 + 2 * i)]), back[size_t(count - i)])
+                    << name << " " << count << " " << i;
+            }
+            EXPECT_EQ(0xAA, front.front());
+            EXPECT_EQ(0xAA, front.back());
+            EXPECT_EQ(0xAA, back.front());
+            EXPECT_EQ(0xAA, back.back());
         }
     }
 }

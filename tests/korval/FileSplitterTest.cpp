@@ -183,8 +183,6 @@ TEST_F(KorvalFileSplitterTest, Failures)
     EXPECT_FALSE(exists(path("MEMO.1")));
     writeBytes(path("source.bin"), randomBytes(10, 1));
     EXPECT_EQ(-3, FileSeparateGo(path("source.bin").c_str(), path("no/such/MEMO.").c_str(), 100));
-    ASSERT_EQ(0, ::mkdir(path("dir.d").c_str(), 0755));
-    EXPECT_EQ(-4, FileSeparateGo(path("dir.d").c_str(), path("MEMO.").c_str(), 100));
     EXPECT_TRUE(m_person.seen.empty());
 }
 
@@ -194,6 +192,44 @@ TEST_F(KorvalFileSplitterTest, FirstPieceNeverReplacesTheSource)
     writeBytes(path("MEMO.1"), source);
     EXPECT_EQ(-3, FileSeparateGo(path("MEMO.1").c_str(), path("MEMO.").c_str(), 100));
     EXPECT_EQ(source, readBytes(path("MEMO.1")));
+}
+
+TEST_F(KorvalFileSplitterTest, EmptyBaseWritesNothingIntoTheCurrentFolder)
+{
+    ASSERT_EQ(0, ::mkdir(path("cwd").c_str(), 0755));
+    writeBytes(path("source.bin"), randomBytes(250, 5));
+    const auto result = resultInChild([&] {
+        if (::chdir(path("cwd").c_str()) != 0)
+            return 99;
+        return FileSeparateGo(path("source.bin").c_str(), "", 100);
+    });
+    EXPECT_EQ(-3, result);
+    EXPECT_TRUE(folderNames(path("cwd")).empty());
+    EXPECT_EQ(-3, FileSeparateGo(path("source.bin").c_str(), nullptr, 100));
+    EXPECT_TRUE(m_person.seen.empty());
+}
+
+TEST_F(KorvalFileSplitterTest, LaterPieceThatIsTheSourceStopsAtOnce)
+{
+    // The source is what piece 2 would be called: asking for another disk cannot help.
+    const Bytes source = randomBytes(250, 6);
+    writeBytes(path("MEMO.2"), source);
+    EXPECT_EQ(-3, FileSeparateGo(path("MEMO.2").c_str(), path("MEMO.").c_str(), 100));
+    EXPECT_EQ(1u, m_person.seen.size());
+    EXPECT_EQ(source, readBytes(path("MEMO.2")));
+    EXPECT_EQ(100u, readBytes(path("MEMO.1")).size());
+}
+
+TEST_F(KorvalFileSplitterTest, PieceNameHeldByALinkOrAFifoIsNotWrittenThrough)
+{
+    ASSERT_EQ(0, ::mkdir(path("elsewhere").c_str(), 0755));
+    writeBytes(path("elsewhere/victim"), {'v'});
+    ASSERT_EQ(0, ::symlink("elsewhere/victim", path("MEMO.1").c_str()));
+    EXPECT_EQ(-3, split(randomBytes(50, 7), 100));
+    EXPECT_EQ((Bytes{'v'}), readBytes(path("elsewhere/victim")));
+    ::unlink(path("MEMO.1").c_str());
+    ASSERT_EQ(0, ::mkfifo(path("MEMO.1").c_str(), 0644));
+    EXPECT_EQ(-3, resultInChild([&] { return split(randomBytes(50, 7), 100); }, 5));
 }
 
 TEST_F(KorvalFileSplitterTest, ShortPieceWriteGivesMinusFive)

@@ -3,10 +3,8 @@
 #include "KorvalTestSupport.h"
 #include "korval.h"
 
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/resource.h>
 
 using namespace korvaltest;
 
@@ -97,6 +95,19 @@ TEST_F(KorvalProtectorTest, EverySizeUpTo600RoundTrips)
     }
 }
 
+TEST_F(KorvalProtectorTest, SizesAroundTheBlockEdgesRoundTrip)
+{
+    // A block holds 524 288 pairs: n / 2 + 1 pairs cross its edge between these sizes.
+    for (size_t n : {size_t(1048572), size_t(1048573), size_t(1048574), size_t(1048575), size_t(1048576),
+                     size_t(1048577), size_t(2097150), size_t(2097151), size_t(2097152), size_t(3000001)}) {
+        const Bytes plain = randomBytes(n, unsigned(n) + 3);
+        ASSERT_EQ(0, protect("edge.raw", plain, "edge.ZPF", "raw", "pw"));
+        ::unlink(path("edge.raw").c_str());
+        ASSERT_EQ(0, UnAngoGo(path("edge.ZPF").c_str(), "pw")) << n;
+        ASSERT_TRUE(plain == readBytes(path("edge.raw"))) << n;
+    }
+}
+
 TEST_F(KorvalProtectorTest, LargeFilesRoundTripAcrossManyBlocks)
 {
     // Larger than the 8 MiB body block several times over, one odd and one even size.
@@ -160,7 +171,7 @@ TEST_F(KorvalProtectorTest, SizeThatDoesNotMatchTheBodyGivesEight)
     ASSERT_EQ(0, AngoGo(path("abc.txt").c_str(), path("abc.ZPF").c_str(), "txt", " 32", " 1000000000", "pw"));
     ::unlink(path("abc.txt").c_str());
     EXPECT_EQ(8, UnAngoGo(path("abc.ZPF").c_str(), "pw"));
-    EXPECT_TRUE(exists(path("abc.txt"))) << "the restored file stays as written";
+    EXPECT_FALSE(exists(path("abc.txt"))) << "nothing is kept of a failed restore";
 
     // Bytes appended to a protected file shift the back pass; that is no success either.
     ASSERT_EQ(0, protect("data.bin", randomBytes(100, 1), "data.ZPF", "bin", "pw"));
@@ -239,8 +250,11 @@ TEST_F(KorvalProtectorTest, ProtectErrors)
     ASSERT_EQ(0, ::symlink(path("src.txt").c_str(), path("link.ZPF").c_str()));
     EXPECT_EQ(2, AngoGo(path("src.txt").c_str(), path("link.ZPF").c_str(), "txt", " 32", " 6", "pw"));
     EXPECT_EQ((Bytes{'s', 'o', 'u', 'r', 'c', 'e'}), readBytes(path("src.txt")));
-    // A full device takes no header.
-    EXPECT_EQ(3, AngoGo(path("src.txt").c_str(), "/dev/full", "txt", " 32", " 6", "pw"));
+    // A device is never replaced, nor written to.
+    EXPECT_EQ(2, AngoGo(path("src.txt").c_str(), "/dev/full", "txt", " 32", " 6", "pw"));
+    struct stat st;
+    ASSERT_EQ(0, ::stat("/dev/full", &st));
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 TEST_F(KorvalProtectorTest, SourceTooLargeForTheSizeFieldIsRefusedBeforeWriting)
@@ -252,51 +266,6 @@ TEST_F(KorvalProtectorTest, SourceTooLargeForTheSizeFieldIsRefusedBeforeWriting)
     ::close(fd);
     EXPECT_EQ(4, AngoGo(path("huge.bin").c_str(), path("huge.ZPF").c_str(), "bin", " 32", " 1000000000", "pw"));
     EXPECT_FALSE(exists(path("huge.ZPF")));
-}
-
-// Writes beyond limit bytes fail (a full disk, as far as the library can tell).
-class FileSizeLimit
-{
-  public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit capped = m_old;
-        capped.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-  private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
-TEST_F(KorvalProtectorTest, ShortWritesAreReported)
-{
-    const Bytes plain = randomBytes(1000, 5);
-    writeBytes(path("p.bin"), plain);
-    ASSERT_EQ(0, AngoGo(path("p.bin").c_str(), path("p.ZPF").c_str(), "bin", " 32", " 1000", "pw"));
-    ::unlink(path("p.bin").c_str());
-    writeBytes(path("q.bin"), plain);
-    {
-        FileSizeLimit limit(300);
-        EXPECT_EQ(4, AngoGo(path("q.bin").c_str(), path("q.ZPF").c_str(), "bin", " 32", " 1000", "pw"));
-        EXPECT_EQ(8, UnAngoGo(path("p.ZPF").c_str(), "pw"));
-    }
-    EXPECT_EQ(300u, readBytes(path("p.bin")).size());
-}
-
-TEST_F(KorvalProtectorTest, ReadErrorsAreReported)
-{
-    ASSERT_EQ(0, ::mkdir(path("folder.d").c_str(), 0755));
-    EXPECT_EQ(4, AngoGo(path("folder.d").c_str(), path("f.ZPF").c_str(), "d", " 16", " 4096", "pw"));
-    EXPECT_EQ(1, UnAngoGo(path("folder.d").c_str(), "pw"));
 }
 
 TEST_F(KorvalProtectorTest, StoredAttributesAreApplied)
