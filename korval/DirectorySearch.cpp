@@ -67,26 +67,29 @@ bool DirectorySearch::start(const char *pattern)
     DIR *dir = ::opendir(folder.c_str());
     if (!dir)
         return false;
-    std::vector<std::string> names;
+    std::vector<Listed> entries;
+    const bool everything = wanted == "*" || wanted == "*.*";
     while (const dirent *entry = ::readdir(dir)) {
-        if (wildcardMatches(wanted, entry->d_name))
-            names.emplace_back(entry->d_name);
+        if (everything || wildcardMatches(wanted, entry->d_name))
+            entries.push_back(Listed{entry->d_name, entry->d_type});
     }
     ::closedir(dir);
 
     auto rank = [](const std::string &name) { return name == "." ? 0 : name == ".." ? 1 : 2; };
-    std::sort(names.begin(), names.end(), [&](const std::string &a, const std::string &b) {
-        return rank(a) != rank(b) ? rank(a) < rank(b) : a < b;
+    std::sort(entries.begin(), entries.end(), [&](const Listed &a, const Listed &b) {
+        const int ra = rank(a.name);
+        const int rb = rank(b.name);
+        return ra != rb ? ra < rb : a.name < b.name;
     });
 
     m_folder = folder;
     if (m_folder.back() != '/')
         m_folder += '/';
-    m_names = std::move(names);
+    m_entries = std::move(entries);
     m_position = 0;
     m_open = true;
     // An entry that vanished since the listing is passed over, as if it had never been there.
-    while (m_position < m_names.size()) {
+    while (m_position < m_entries.size()) {
         if (loadCurrent())
             return true;
         ++m_position;
@@ -99,8 +102,52 @@ bool DirectorySearch::next()
 {
     if (!m_open)
         return false;
-    while (++m_position < m_names.size()) {
+    while (++m_position < m_entries.size()) {
         if (loadCurrent())
+            return true;
+    }
+    return false;
+}
+
+namespace
+{
+// Types the listing gives that can never be a folder, not even through a link.
+bool neverFolder(unsigned char type)
+{
+    return type == DT_REG || type == DT_FIFO || type == DT_SOCK || type == DT_CHR || type == DT_BLK;
+}
+} // namespace
+
+bool DirectorySearch::nextFolder()
+{
+    if (!m_open)
+        return false;
+    while (++m_position < m_entries.size()) {
+        const Listed &entry = m_entries[m_position];
+        if (entry.name.empty() || entry.name[0] == '.' || neverFolder(entry.type))
+            continue;
+        if (entry.type == DT_DIR) {
+            m_current = FoundEntry();
+            m_current.name = entry.name;
+            m_current.attributes = attr::kFolder;
+            return true;
+        }
+        // A link or an unknown type: what it is decides.
+        if (loadCurrent() && (m_current.attributes & attr::kFolder))
+            return true;
+    }
+    return false;
+}
+
+bool DirectorySearch::nextFile(int32_t mask)
+{
+    if (!m_open)
+        return false;
+    while (++m_position < m_entries.size()) {
+        const Listed &entry = m_entries[m_position];
+        if (entry.name.empty() || entry.name[0] == '.' || entry.type == DT_DIR)
+            continue;
+        if (loadCurrent() && acceptsFile(m_current, mask))
             return true;
     }
     return false;
@@ -111,7 +158,7 @@ bool DirectorySearch::close()
     if (!m_open)
         return false;
     m_open = false;
-    m_names.clear();
+    m_entries.clear();
     m_position = 0;
     m_current = FoundEntry();
     return true;
@@ -119,7 +166,7 @@ bool DirectorySearch::close()
 
 bool DirectorySearch::loadCurrent()
 {
-    const std::string &name = m_names[m_position];
+    const std::string &name = m_entries[m_position].name;
     const std::string path = m_folder + name;
     struct stat st;
     // A link is what it points to; a dangling one is still listed, as itself.

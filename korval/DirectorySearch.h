@@ -44,7 +44,9 @@ std::string dateText(const FoundEntry &entry);
 bool acceptsFile(const FoundEntry &entry, int32_t mask);
 
 // The search. start() lists the pattern's folder once, in byte order with "." and ".." first, and
-// looks at each entry when it is reached.
+// looks at each entry when it is reached. The continuing steps of a folder or a file search use the
+// entry type the listing gives and look at an entry on disk (stat) only when that type cannot answer:
+// links, unknown types, and files whose size and time are wanted.
 class DirectorySearch
 {
   public:
@@ -54,15 +56,25 @@ class DirectorySearch
     const FoundEntry &current() const { return m_current; }
     // Moves to the next matching entry; false at the end.
     bool next();
+    // Moves to the next folder whose name does not begin with "."; false at the end. A folder known
+    // from the listing is not looked at: its entry holds the name and the folder bit only.
+    bool nextFolder();
+    // Moves to the next file entry acceptsFile() takes with mask; false at the end.
+    bool nextFile(int32_t mask);
     // False when no search was open.
     bool close();
 
   private:
+    struct Listed {
+        std::string name;
+        unsigned char type; // d_type of the listing (DT_UNKNOWN when the file system gives none)
+    };
+
     bool loadCurrent();
 
     bool m_open = false;
     std::string m_folder;
-    std::vector<std::string> m_names;
+    std::vector<Listed> m_entries;
     size_t m_position = 0;
     FoundEntry m_current;
 };

@@ -9,6 +9,7 @@
 #include "Protector.h"
 #include "WordCheck.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -43,8 +44,10 @@ bool usableFolder(const FoundEntry &entry)
 
 int32_t reportedSize(const FoundEntry &entry)
 {
-    // The interface carries the low 32 bits of the size.
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(entry.size)));
+    // The result is a signed 32-bit size and -1 ends a listing: a size that does not fit is reported
+    // as the largest that does, never as a negative number.
+    constexpr int64_t kLargest = 2147483647;
+    return static_cast<int32_t>(std::clamp<int64_t>(entry.size, 0, kLargest));
 }
 
 } // namespace
@@ -99,11 +102,9 @@ KORVAL_API int32_t DirFindN(char *name)
 {
     try {
         DirectorySearch &search = librarySearch();
-        while (search.next()) {
-            if (usableFolder(search.current())) {
-                copyName(search.current().name, name);
-                return 1;
-            }
+        if (search.nextFolder()) {
+            copyName(search.current().name, name);
+            return 1;
         }
         search.close();
         return 0;
@@ -139,12 +140,10 @@ KORVAL_API int32_t FileFindN(char *name, char *date, int32_t attributeMask)
 {
     try {
         DirectorySearch &search = librarySearch();
-        while (search.next()) {
-            if (acceptsFile(search.current(), attributeMask)) {
-                copyName(search.current().name, name);
-                copyDate(search.current(), date, true);
-                return reportedSize(search.current());
-            }
+        if (search.nextFile(attributeMask)) {
+            copyName(search.current().name, name);
+            copyDate(search.current(), date, true);
+            return reportedSize(search.current());
         }
         search.close();
         return -1;

@@ -111,8 +111,10 @@ KORVAL_API int32_t FileSeparateGo(const char *sourcePath, const char *pieceBase,
  *
  * A file entry is accepted when it is not a folder, its name does not begin with "." and its
  * attributes are 0 or share a bit with attributeMask.
+ * Sizes: a file of 2 147 483 648 bytes (2^31) or more is reported as 2 147 483 647, so a size is
+ * never negative and never the -1 that ends a listing.
  * FileFind:  -1 nothing matches or the first match is not accepted (the search stays open);
- *            otherwise the file's size (low 32 bits). date receives exactly 17 bytes: the last-write
+ *            otherwise the file's size. date receives exactly 17 bytes: the last-write
  *            time as "YYYY/MM/DD hh:mm" in local time (days 1-9 with a leading blank, "1997/01/ 5
  *            09:05") and its NUL, or 17 "?" without NUL when the time cannot be shown.
  * FileFindN: the next accepted file's size, its name and date text (17 bytes with NUL, or 24 "?"

@@ -141,6 +141,55 @@ TEST_F(KorvalDirectorySearchTest, PatternsMatchLikeTheFileSearch)
     EXPECT_EQ((Found{{"a.txt", 5}}), relative);
 }
 
+TEST_F(KorvalDirectorySearchTest, LargeFilesNeverEndTheListing)
+{
+    // Sparse files around the 32-bit edges; a small file after them must still be listed.
+    ASSERT_EQ(0, ::mkdir(path("big").c_str(), 0755));
+    const struct {
+        const char *name;
+        off_t size;
+        int reported;
+    } cases[] = {
+        {"a-2GiB-1", off_t(2147483647), 2147483647},
+        {"b-2GiB", off_t(2147483648LL), 2147483647},
+        {"c-4GiB-1", off_t(4294967295LL), 2147483647},
+        {"d-4GiB", off_t(4294967296LL), 2147483647},
+        {"e-small", off_t(3), 3},
+    };
+    for (const auto &c : cases) {
+        const int fd = ::open(path(std::string("big/") + c.name).c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(0, ::ftruncate(fd, c.size));
+        ::close(fd);
+    }
+    std::vector<std::pair<std::string, int>> expected;
+    for (const auto &c : cases)
+        expected.emplace_back(c.name, c.reported);
+    EXPECT_EQ(expected, files(path("big/*"), 32));
+    EXPECT_EQ(-1, DirFindKill()) << "the listing ran to its end and closed the search";
+
+    // Each as the first match too.
+    char name[260];
+    char date[25];
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.reported, FileFind(path(std::string("big/") + c.name).c_str(), name, date, 32)) << c.name;
+        EXPECT_EQ(-1, FileFindN(name, date, 32));
+        EXPECT_EQ(-1, DirFindKill());
+    }
+}
+
+TEST_F(KorvalDirectorySearchTest, LinksCountAsWhatTheyLeadTo)
+{
+    ASSERT_EQ(0, ::symlink("alpha", path("to-alpha").c_str()));
+    ASSERT_EQ(0, ::symlink("a.txt", path("to-a").c_str()));
+    ASSERT_EQ(0, ::symlink("missing", path("to-nothing").c_str()));
+    int first = 99;
+    EXPECT_EQ((std::vector<std::string>{"alpha", "beta.d", "to-alpha"}), folders(m_folder + "/*", first));
+    using Found = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ((Found{{"to-a", 5}, {"to-nothing", 7}}), files(path("to-*"), 32))
+        << "a dangling link is listed as itself";
+}
+
 class KorvalDateTextTest : public KorvalDirectorySearchTest
 {
   protected:
