@@ -97,6 +97,7 @@ void ExpandForm::createButtons()
         auto *pressed = new QLabel(Picture1);
         pressed->setObjectName(QString::fromLatin1(info.pressedName));
         pressed->setPixmap(pressedPaletteIcon(info.id));
+        pressed->setAutoFillBackground(true); // raised over its button while held: covers it whole
         pressed->setMouseTracking(true);
         pressed->installEventFilter(this);
         m_pressedImages[info.id] = pressed;

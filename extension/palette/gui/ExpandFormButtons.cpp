@@ -48,7 +48,10 @@ void ExpandForm::button_MouseDown(PaletteButton id)
     if (id == PaletteButton::Sysinfo)
         idle.mouseActivity(); // moving over it does not count, pressing it does
     m_pressedButton = id;
-    image(id)->hide();
+    // The pressed picture is raised over the button rather than the button hidden: the button keeps
+    // the mouse grab, so the release comes back to it.
+    if (QLabel *pressed = pressedImage(id))
+        pressed->raise();
 }
 
 void ExpandForm::button_MouseUp(PaletteButton id)
@@ -56,7 +59,8 @@ void ExpandForm::button_MouseUp(PaletteButton id)
     if (!paletteButton(id).isClick)
         return;
     m_pressedButton.reset();
-    image(id)->show();
+    if (QLabel *pressed = pressedImage(id))
+        pressed->stackUnder(image(id));
     SoundPlay(programFile(commandSound()));
     if (PaletteTool *owner = tool(id)) {
         owner->click(id);
@@ -139,7 +143,7 @@ void ExpandForm::MyOption_Click()
     applyTimer(idle.dialogOpening(settings.AutoMinimizeMinutes));
     {
         ZunoExOpton dialog(options(), this);
-        if (dialog.exec() == QDialog::Accepted && dialog.chosenOptions())
+        if (m_platform.execDialog(dialog) == QDialog::Accepted && dialog.chosenOptions())
             applyOptions(*dialog.chosenOptions());
     }
     applyTimer(idle.dialogClosed(settings.AutoMinimizeMinutes));
@@ -242,8 +246,7 @@ bool ExpandForm::buttonEvent(PaletteButton id, QEvent *event)
 
 bool ExpandForm::eventFilter(QObject *watched, QEvent *event)
 {
-    // The release belongs to the button that was pressed, wherever the mouse is by then (the
-    // pressed button has hidden itself, so another widget receives it).
+    // The release belongs to the button that was pressed, wherever the mouse is by then.
     if (event->type() == QEvent::MouseButtonRelease && m_pressedButton) {
         button_MouseUp(*m_pressedButton);
         return true;

@@ -1,13 +1,17 @@
 // The palette's common button behaviour: hover captions, pressed looks, drag-enter activation, drops.
 #include "PaletteFixture.h"
 
+#include "extension/palette/core/SystemKeyLookup.h"
+
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 namespace zuno
 {
@@ -40,6 +44,12 @@ const Caption HoverCaptions[] = {
     {PaletteButton::Myhelp, "ズノﾗﾝﾁｬｰ拡張機能 [ HELP ]"},
 };
 
+// What the screen shows of a widget (or of a part of it), without alpha.
+QImage shown(QWidget *widget, const QRect &part = QRect(QPoint(0, 0), QSize(-1, -1)))
+{
+    return widget->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button = Qt::NoButton)
 {
     const QPointF local(10, 10);
@@ -71,23 +81,25 @@ TEST_F(ExpandFormButtonsTest, ClickButtonsShowTheirPressedImageWhileHeld)
     const PaletteButton clickButtons[] = {PaletteButton::ranch, PaletteButton::backup,   PaletteButton::Sysinfo,
                                           PaletteButton::Warp,  PaletteButton::MyOption, PaletteButton::Myhelp};
     for (PaletteButton id : clickButtons) {
+        const char *name = paletteButton(id).name;
         QLabel *pressed = palette.pressedImage(id);
-        ASSERT_NE(pressed, nullptr) << paletteButton(id).name;
+        ASSERT_NE(pressed, nullptr) << name;
         EXPECT_EQ(pressed->objectName(), QString::fromLatin1(paletteButton(id).pressedName));
-        EXPECT_TRUE(palette.image(id)->isVisible());
+        const QRect place = palette.image(id)->geometry();
+        const QImage resting = shown(palette.Picture1, place);
+        EXPECT_EQ(resting, shown(palette.image(id))) << name;
 
         palette.button_MouseDown(id);
-        EXPECT_FALSE(palette.image(id)->isVisible()) << paletteButton(id).name;
-        EXPECT_TRUE(pressed->isVisible());
-        // The pressed look differs from the resting picture.
-        EXPECT_NE(pressed->pixmap().toImage(), palette.image(id)->pixmap().toImage());
+        // The pressed look shows, and the button itself stays visible (it holds the mouse grab).
+        const QImage held = shown(palette.Picture1, place);
+        EXPECT_EQ(held, shown(pressed)) << name;
+        EXPECT_NE(held, resting) << name;
+        EXPECT_TRUE(palette.image(id)->isVisible()) << name;
 
         platform.sounds.clear();
-        if (id == PaletteButton::MyOption)
-            QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
         palette.button_MouseUp(id);
-        EXPECT_TRUE(palette.image(id)->isVisible()) << paletteButton(id).name;
-        ASSERT_FALSE(platform.sounds.empty()) << paletteButton(id).name;
+        EXPECT_EQ(shown(palette.Picture1, place), resting) << name;
+        ASSERT_FALSE(platform.sounds.empty()) << name;
         EXPECT_EQ(platform.sounds.front(), dir.filePath("kinou.wav"));
     }
 }
@@ -111,26 +123,26 @@ TEST_F(ExpandFormButtonsTest, ImagesUnderAButtonDoNotShowThroughIt)
     }
 }
 
-TEST_F(ExpandFormButtonsTest, RealPressAndReleaseRunTheButton)
+TEST_F(ExpandFormButtonsTest, AnyMouseButtonWorksAndTheReleaseBelongsToThePressedButton)
 {
     writeDefaultIni();
     ExpandForm &palette = load();
     palette.show();
-    sendMouse(palette.image(PaletteButton::Warp), QEvent::MouseButtonPress, Qt::RightButton); // any button
-    EXPECT_TRUE(palette.image(PaletteButton::Warp)->isHidden());
-    // The release reaches the pressed image that now shows.
-    sendMouse(palette.pressedImage(PaletteButton::Warp), QEvent::MouseButtonRelease, Qt::RightButton);
-    EXPECT_FALSE(palette.image(PaletteButton::Warp)->isHidden());
-    ASSERT_EQ(platform.menuTexts.size(), 1u); // the warp menu popped up
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&palette));
+    QWindow *window = palette.windowHandle();
+    const auto centre = [&](PaletteButton id) { return palette.image(id)->mapTo(&palette, QPoint(16, 16)); };
+
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, centre(PaletteButton::Warp)); // any button
+    ASSERT_EQ(platform.menuTexts.size(), 1u);                                                // the warp menu popped up
     EXPECT_EQ(platform.menuTexts[0], QStringList{QStringLiteral("ワープ登録削除")});
     EXPECT_EQ(platform.sounds.size(), 1u);
 
-    // A release elsewhere still belongs to the pressed button and runs nothing else.
-    sendMouse(palette.image(PaletteButton::Myhelp), QEvent::MouseButtonPress, Qt::LeftButton);
-    sendMouse(palette.image(PaletteButton::ranch), QEvent::MouseButtonRelease, Qt::LeftButton);
-    EXPECT_FALSE(palette.image(PaletteButton::Myhelp)->isHidden());
+    // Pressed on HELP, released over the launcher button: HELP runs, the launcher does not.
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, centre(PaletteButton::Myhelp));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, centre(PaletteButton::ranch));
     EXPECT_EQ(platform.messageTexts(), QStringList{QStringLiteral("ヘルプファイルが見付かりません")});
-    EXPECT_TRUE(platform.starts.empty()); // the launcher button did not run
+    EXPECT_TRUE(platform.starts.empty());
+    EXPECT_EQ(platform.sounds.size(), 2u);
 }
 
 TEST_F(ExpandFormButtonsTest, DropButtonsHaveNoPressedLook)
@@ -252,6 +264,76 @@ TEST_F(ExpandFormButtonsTest, EachDropReachesItsOwnToolWithThePathsInOrder)
     palette.button_MouseDown(PaletteButton::backup);
     palette.button_MouseUp(PaletteButton::backup);
     EXPECT_EQ(calls, QStringList{QStringLiteral("click backup")});
+}
+
+// What one click through the window system shows: each button's own action, seen on the desktop.
+struct ClickCase {
+    PaletteButton id;
+    const char *seen; // "start", "menu", "dialog", "open", "tool"
+};
+
+const ClickCase ClickButtons[] = {
+    {PaletteButton::ranch, "start"},                                      // the launcher is started
+    {PaletteButton::backup, "tool"},                                      // the backup tool's click
+    {PaletteButton::Sysinfo, "start"},                                    // the system information program is started
+    {PaletteButton::Warp, "menu"},                                        // the warp menu pops up
+    {PaletteButton::MyOption, "dialog"}, {PaletteButton::Myhelp, "open"}, // the help page goes to the desktop's viewer
+};
+
+TEST_F(ExpandFormButtonsTest, OneClickThroughTheWindowRunsEachButtonOnce)
+{
+    writeDefaultIni();
+    {
+        QFile help(dir.filePath("zunorun.html"));
+        ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    }
+    keys.setString(SystemKeyLookup::MsinfoKey, SystemKeyLookup::MsinfoPathValue, "/bin/true");
+    ExpandForm &palette = load();
+    QStringList toolCalls;
+    QStringList unusedPaths;
+    palette.attachTools({{{PaletteButton::backup},
+                          [&](ExpandForm &p) { return std::make_unique<RecordingTool>(p, toolCalls, unusedPaths); }}});
+    palette.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&palette));
+    QWindow *window = palette.windowHandle();
+    ASSERT_NE(window, nullptr);
+
+    // One palette for the whole table: a button left held by one click would run on the next one.
+    for (const ClickCase &c : ClickButtons) {
+        const char *name = paletteButton(c.id).name;
+        platform.sounds.clear();
+        platform.starts.clear();
+        platform.menuTexts.clear();
+        platform.dialogTitles.clear();
+        platform.desktopOpens.clear();
+        platform.messages.clear();
+        toolCalls.clear();
+
+        const QPoint centre = palette.image(c.id)->mapTo(&palette, QPoint(16, 16));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+
+        EXPECT_EQ(platform.sounds, std::vector<QString>{dir.filePath("kinou.wav")}) << name;
+        const std::string seen = c.seen;
+        EXPECT_EQ(platform.starts.size(), seen == "start" ? 1u : 0u) << name;
+        EXPECT_EQ(platform.menuTexts.size(), seen == "menu" ? 1u : 0u) << name;
+        EXPECT_EQ(platform.dialogTitles.size(), seen == "dialog" ? 1u : 0u) << name;
+        EXPECT_EQ(platform.desktopOpens.size(), seen == "open" ? 1u : 0u) << name;
+        EXPECT_EQ(toolCalls.size(), seen == "tool" ? 1 : 0) << name;
+        if (c.id == PaletteButton::ranch && !platform.starts.empty()) {
+            EXPECT_EQ(platform.starts[0].program, dir.filePath("zunorun"));
+        }
+        if (c.id == PaletteButton::Sysinfo && !platform.starts.empty()) {
+            EXPECT_EQ(platform.starts[0].program, QStringLiteral("/bin/true"));
+        }
+        if (seen == "dialog" && !platform.dialogTitles.empty()) {
+            EXPECT_EQ(platform.dialogTitles[0], QStringLiteral("拡張機能   オプション設定"));
+        }
+        if (seen == "open" && !platform.desktopOpens.empty()) {
+            EXPECT_EQ(platform.desktopOpens[0], dir.filePath("zunorun.html"));
+        }
+        // Released: the resting picture shows again.
+        EXPECT_EQ(shown(palette.Picture1, palette.image(c.id)->geometry()), shown(palette.image(c.id))) << name;
+    }
 }
 
 TEST_F(ExpandFormButtonsTest, ButtonPicturesAreDistinct32PixelIcons)

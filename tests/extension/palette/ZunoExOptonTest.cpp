@@ -88,12 +88,15 @@ class OptionsFromPaletteTest : public test::PaletteFixture
     // Answers the options box when it opens: `fill` changes it, then `finish` closes it.
     void answerDialog(std::function<void(ZunoExOpton &)> fill, bool ok)
     {
-        QTimer::singleShot(0, [this, fill, ok] {
-            auto *dialog = qobject_cast<ZunoExOpton *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
+        platform.dialogAnswers.push_back([this, fill, ok](QDialog &shown) {
+            auto *dialog = qobject_cast<ZunoExOpton *>(&shown);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return int(QDialog::Rejected);
             timerRanWhileOpen = form->Timer1->isActive();
             fill(*dialog);
             (ok ? dialog->OKButton : dialog->NoButton)->click();
+            return dialog->result();
         });
     }
     bool timerRanWhileOpen = true;
