@@ -53,6 +53,7 @@ class FakePlatform : public QtPlatform
     std::vector<QString> inputPrompts;
     std::vector<QString> saveDialogTitles;
     std::vector<QString> sounds;
+    int beeps = 0;
     std::vector<Start> starts;
     std::vector<QString> desktopOpens;
     std::vector<QString> dialogTitles;  // window titles of the modal windows run, in order
@@ -78,6 +79,7 @@ class FakePlatform : public QtPlatform
     QAction *popupMenu(QMenu &menu, const QPoint &globalPos) override;
     Qt::DropAction runDrag(QDrag &drag, Qt::DropActions supported, Qt::DropAction preferred) override;
     void playSound(const QString &wavPath) override;
+    void beep() override { ++beeps; }
     bool startProgram(const QString &program, const QStringList &arguments, const QString &workingDirectory) override;
     bool openWithDesktop(const QString &pathOrUrl) override;
     bool acquireSingleInstance(const QString &programName) override;

@@ -85,6 +85,8 @@ class Platform
     // --- Sound ------------------------------------------------------------------------------
     // Plays a wave file asynchronously; a missing file or no sound device means silence.
     virtual void playSound(const QString &wavPath) = 0;
+    // The desktop's short warning sound (a failed step that shows no message).
+    virtual void beep() = 0;
 
     // --- Processes and the desktop ----------------------------------------------------------
     // Starts a program in its own process without waiting; false when it cannot be started.

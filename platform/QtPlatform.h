@@ -33,6 +33,7 @@ class QtPlatform : public Platform
     QAction *popupMenu(QMenu &menu, const QPoint &globalPos) override;
     Qt::DropAction runDrag(QDrag &drag, Qt::DropActions supported, Qt::DropAction preferred) override;
     void playSound(const QString &wavPath) override;
+    void beep() override;
     bool startProgram(const QString &program, const QStringList &arguments, const QString &workingDirectory) override;
     bool openWithDesktop(const QString &pathOrUrl) override;
     QIcon fileIcon(const QString &path) override;

@@ -3,6 +3,7 @@
 
 #include "common/DesktopEntry.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -28,6 +29,11 @@ void QtPlatform::playSound(const QString &wavPath)
     }();
     if (play)
         play(wavPath.toUtf8().constData());
+}
+
+void QtPlatform::beep()
+{
+    QApplication::beep();
 }
 
 bool QtPlatform::startProgram(const QString &program, const QStringList &arguments, const QString &workingDirectory)
