@@ -1,6 +1,6 @@
 // Any bytes as zuno.prg (with a good zunorun.ini): loading must end in one of its outcomes, and a
 // loaded model must be consistent enough to save again.
-#include "launcher/LauncherFiles.h"
+#include "launcher/core/LauncherFiles.h"
 #include "platform/FakePlatform.h"
 
 #include <QFile>

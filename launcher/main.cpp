@@ -1,6 +1,6 @@
 // zunorun: the launcher panel. Its program folder (the folder of this executable) holds zuno.prg,
 // zunorun.ini and the sounds.
-#include "launcher/RancherForm.h"
+#include "launcher/gui/RancherForm.h"
 #include "platform/DisplayPlatform.h"
 #include "platform/QtPlatform.h"
 

@@ -1,7 +1,7 @@
 // The launcher's start-up exactly as zunorun runs it (program folder = this executable's folder),
 // stopped after the panel's first paint.
 #include "FirstPaint.h"
-#include "launcher/RancherForm.h"
+#include "launcher/gui/RancherForm.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The editing commands' changes to the entry list: register, rename, insert blank, both deletes.
-#include "launcher/EntryEditing.h"
+#include "launcher/core/EntryEditing.h"
 
-#include "LetterModel.h"
+#include "support/LetterModel.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // Moving entries: exchange, insertion in both directions, targets beyond the end.
-#include "launcher/EntryMover.h"
+#include "launcher/core/EntryMover.h"
 
-#include "LetterModel.h"
+#include "support/LetterModel.h"
 
 #include <QStringList>
 

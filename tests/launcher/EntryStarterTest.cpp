@@ -1,7 +1,7 @@
 // Starting entries and opening documents with real child processes that record how they started.
-#include "launcher/EntryStarter.h"
+#include "launcher/core/EntryStarter.h"
 
-#include "StartRecorder.h"
+#include "support/StartRecorder.h"
 #include "platform/FakePlatform.h"
 
 #include <QDir>

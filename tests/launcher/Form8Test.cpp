@@ -1,8 +1,8 @@
 // The launcher's options window: controls loaded from the model, the shrink options shown and
 // hidden, "設定" storing each setting into its own field (and asking for the reload), the delay text
 // rules and refusal, and "キャンセル" changing nothing.
-#include "launcher/Form8.h"
-#include "launcher/LauncherModel.h"
+#include "launcher/gui/Form8.h"
+#include "launcher/core/LauncherModel.h"
 #include "platform/FakePlatform.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // The launcher's main popup menu: its items, captions and separators in order, each running its
 // own command.
-#include "launcher/IconMainMenu.h"
-#include "launcher/LauncherMenus.h"
-#include "launcher/LauncherModel.h"
+#include "launcher/gui/IconMainMenu.h"
+#include "launcher/core/LauncherMenus.h"
+#include "launcher/core/LauncherModel.h"
 #include "platform/FakePlatform.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
-#include "launcher/LauncherFiles.h"
+#include "launcher/core/LauncherFiles.h"
 
-#include "LauncherFileFixture.h"
+#include "support/LauncherFileFixture.h"
 #include "common/NarrowText.h"
 #include "platform/FakePlatform.h"
 

@@ -2,8 +2,8 @@
 // link settings ask for, the failure messages (with the second start still tried), help, version
 // box and the idle timer around the options window. The extension program is a real child process:
 // a stand-in script that records its arguments, and the real zunoex when it has been built.
-#include "launcher/LauncherMenus.h"
-#include "launcher/LauncherModel.h"
+#include "launcher/core/LauncherMenus.h"
+#include "launcher/core/LauncherModel.h"
 #include "platform/FakePlatform.h"
 
 #include <QDeadlineTimer>

@@ -1,5 +1,5 @@
 // Cells, hit squares, the drag threshold and paging on the launcher panel.
-#include "launcher/PanelHitTest.h"
+#include "launcher/core/PanelHitTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The panel is checked on a grabbed image: every face, the page button, icons, the substitute
 // picture and blanks must sit at their exact pixel positions.
-#include "launcher/RancherForm.h"
+#include "launcher/gui/RancherForm.h"
 
-#include "LauncherFileFixture.h"
-#include "launcher/LauncherPictures.h"
+#include "support/LauncherFileFixture.h"
+#include "launcher/gui/LauncherPictures.h"
 #include "platform/FakePlatform.h"
 
 #include <QImage>

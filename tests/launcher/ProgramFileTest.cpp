@@ -1,5 +1,5 @@
 // What counts as a program when dropped: a desktop entry or a file its user may execute.
-#include "launcher/ProgramFile.h"
+#include "launcher/core/ProgramFile.h"
 
 #include <QDir>
 #include <QFile>

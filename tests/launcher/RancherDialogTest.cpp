@@ -1,6 +1,6 @@
 // The registration dialog: its controls where they belong, tab order, selection on focus, both
 // buttons, and the refusal of texts the registration file cannot hold.
-#include "launcher/RancherDialog.h"
+#include "launcher/gui/RancherDialog.h"
 
 #include "platform/FakePlatform.h"
 

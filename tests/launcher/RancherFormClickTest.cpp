@@ -2,10 +2,10 @@
 // lock, failed starts, paging with the page button, the pressed look, the hover title, drop
 // feedback and documents dropped on an entry. Real Qt events where a person would act; the named
 // handlers where the order of events matters.
-#include "RancherFormFixture.h"
+#include "support/RancherFormFixture.h"
 
-#include "launcher/LauncherPictures.h"
-#include "launcher/PanelPicture.h"
+#include "launcher/gui/LauncherPictures.h"
+#include "launcher/gui/PanelPicture.h"
 
 #include <QLabel>
 #include <QMenu>

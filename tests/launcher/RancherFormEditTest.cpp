@@ -1,10 +1,10 @@
 // Moving entries by dragging (exchange, insert, beyond the end, carried across pages), registering
 // dropped programs through the registration dialog, renaming, the entry menu's insert and delete
 // commands, Cancel in the dialog, and the exit command.
-#include "RancherFormFixture.h"
+#include "support/RancherFormFixture.h"
 
-#include "launcher/PanelPicture.h"
-#include "launcher/RancherDialog.h"
+#include "launcher/gui/PanelPicture.h"
+#include "launcher/gui/RancherDialog.h"
 
 #include <QImage>
 #include <QLineEdit>

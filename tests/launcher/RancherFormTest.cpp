@@ -1,7 +1,7 @@
-#include "launcher/RancherForm.h"
+#include "launcher/gui/RancherForm.h"
 
-#include "LauncherFileFixture.h"
-#include "launcher/frmSplash.h"
+#include "support/LauncherFileFixture.h"
+#include "launcher/gui/frmSplash.h"
 #include "platform/FakePlatform.h"
 
 #include <QApplication>

@@ -2,12 +2,12 @@
 // extension program at start-up, the idle timer around the options window, and the options applied
 // by reloading the window (both files written and read back, the extension program started again
 // when its link is on) or left alone by "キャンセル".
-#include "launcher/RancherMenus.h"
-#include "launcher/Form8.h"
-#include "launcher/LauncherFiles.h"
-#include "launcher/RancherForm.h"
+#include "launcher/gui/RancherMenus.h"
+#include "launcher/gui/Form8.h"
+#include "launcher/core/LauncherFiles.h"
+#include "launcher/gui/RancherForm.h"
 
-#include "LauncherFileFixture.h"
+#include "support/LauncherFileFixture.h"
 #include "platform/FakePlatform.h"
 
 #include <QAction>

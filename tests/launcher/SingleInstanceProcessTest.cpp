@@ -1,6 +1,6 @@
 // Real zunorun processes: a copy of the program in a temporary program folder, with a runtime
 // folder of its own so that no other launcher on this machine takes part.
-#include "LauncherFileFixture.h"
+#include "support/LauncherFileFixture.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // Splitting a dropped path into folder and name, with the "OVer" limit of 10 separators.
-#include "launcher/SplitPath.h"
+#include "launcher/core/SplitPath.h"
 
 #include "platform/FakePlatform.h"
 

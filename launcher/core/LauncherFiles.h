@@ -1,0 +1,72 @@
+#pragma once
+// Reading and writing the launcher's two files in its program folder: zuno.prg (window position,
+// panel layout, two behaviour settings and the entry list) and zunorun.ini (six on/off settings).
+//
+// load() shows every message of a failed read through the Platform and tells the window how
+// start-up goes on; save() writes zuno.prg, then zunorun.ini, each replaced atomically, so a failed
+// save always leaves the previous file whole.
+
+#include "launcher/core/LauncherModel.h"
+#include "platform/Platform.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace zuno
+{
+
+class LauncherFiles
+{
+  public:
+    LauncherFiles(Platform &platform, QString programFolder);
+
+    enum class LoadOutcome {
+        Loaded,             // both files read (perhaps after the damaged-part message)
+        LoadedWithDefaults, // zuno.prg missing: defaults and no entries, settings read
+        StartUpEndsEarly,   // zunorun.ini unreadable: empty panel, start-up stops here
+        CloseLauncher,      // zuno.prg broken: the launcher closes itself and writes nothing
+    };
+
+    // Fills `model` from both files. `beforeBrokenMessage` runs just before the broken-file message
+    // (the splash window closes first).
+    LoadOutcome load(LauncherModel &model, const std::function<void()> &beforeBrokenMessage = {});
+
+    // Writes both files from `model`; "0" as the position when the window is minimised. On failure
+    // the message has been shown, zunorun.ini is not written and false is returned.
+    bool save(const LauncherModel &model, bool windowMinimized);
+
+    QString registrationPath() const;
+    QString settingsPath() const;
+
+    // Registrations read from zuno.prg that are not on the panel because zunorun.ini could not be
+    // read. They are written back ahead of the panel's entries so that no save loses them.
+    const std::vector<RancherEntry> &heldEntries() const { return m_heldEntries; }
+
+    // The messages, exactly as shown.
+    static QString missingRegistrationText();
+    static QString missingRegistrationTitle();
+    static QString brokenRegistrationText();
+    static QString damagedPartText();
+    static QString damagedPartTitle();
+    static QString settingsReadFailedText();
+    static QString settingsReadFailedTitle();
+    static QString registrationOpenFailedText();
+
+    // A grid the panel can have: at least one cell each way, a panel whose width and height in
+    // pixels fit a window, and a cell count that fits the 16-bit cell numbers.
+    static bool gridFits(int columns, int rows);
+    static constexpr int MaxPanelPixels = 32767;
+
+  private:
+    enum class ReadResult { Read, Missing, Broken };
+    ReadResult readRegistration(LauncherModel &model);
+    bool readSettings(LauncherSettings &settings) const;
+
+    Platform &m_platform;
+    QString m_programFolder;
+    std::vector<RancherEntry> m_heldEntries;
+};
+
+} // namespace zuno
