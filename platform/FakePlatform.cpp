@@ -31,9 +31,10 @@ std::optional<QString> FakePlatform::inputBox(const QString &prompt, const QStri
     return answer;
 }
 
-QString FakePlatform::saveFileDialog(const QString &title, const QString &, const QString &)
+QString FakePlatform::saveFileDialog(const QString &title, const QString &initialPath, const QString &)
 {
     saveDialogTitles.push_back(title);
+    saveDialogInitialPaths.push_back(initialPath);
     if (saveDialogAnswers.empty())
         return QString();
     QString answer = saveDialogAnswers.front();

@@ -52,6 +52,7 @@ class FakePlatform : public QtPlatform
     std::vector<Message> messages;
     std::vector<QString> inputPrompts;
     std::vector<QString> saveDialogTitles;
+    std::vector<QString> saveDialogInitialPaths; // the preset path of each save dialog, in order
     std::vector<QString> sounds;
     int beeps = 0;
     std::vector<Start> starts;
