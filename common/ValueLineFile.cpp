@@ -3,7 +3,6 @@
 #include "common/NarrowText.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace zuno
 {
@@ -54,18 +53,6 @@ void ValueLineWriter::add(const QString &value)
 ValueLineWriter::SaveResult ValueLineWriter::save(const QString &path) const
 {
     return replaceFileAtomically(path, m_bytes);
-}
-
-ValueLineWriter::SaveResult replaceFileAtomically(const QString &path, const QByteArray &content)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return ValueLineWriter::SaveResult::OpenFailed;
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return ValueLineWriter::SaveResult::WriteFailed;
-    }
-    return file.commit() ? ValueLineWriter::SaveResult::Saved : ValueLineWriter::SaveResult::WriteFailed;
 }
 
 } // namespace zuno

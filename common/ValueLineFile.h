@@ -2,6 +2,8 @@
 // Value-line text files (zuno.prg, zunorun.ini, ZunoEx.ini, backup sets): one value per line, each
 // written as a double quote, the text, a double quote, and CR LF.
 
+#include "common/AtomicFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -35,16 +37,12 @@ class ValueLineWriter
     void add(const QString &value);
     const QByteArray &bytes() const { return m_bytes; }
 
-    enum class SaveResult { Saved, OpenFailed, WriteFailed };
-    // Replaces the file atomically: a temporary file beside it is written, flushed and renamed over
-    // it, so a failed save leaves the previous file whole.
+    using SaveResult = AtomicSaveResult;
+    // Replaces the file atomically (common/AtomicFile.h): a failed save leaves the previous file whole.
     SaveResult save(const QString &path) const;
 
   private:
     QByteArray m_bytes;
 };
-
-// Replaces a file's content atomically (see ValueLineWriter::save).
-ValueLineWriter::SaveResult replaceFileAtomically(const QString &path, const QByteArray &content);
 
 } // namespace zuno

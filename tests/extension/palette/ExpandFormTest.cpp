@@ -1,6 +1,8 @@
 // Start-up, the settings file, the layout and the idle minimise of the palette window.
 #include "PaletteFixture.h"
 
+#include "tests/support/FullDisk.h"
+
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -86,6 +88,35 @@ TEST_F(ExpandFormTest, ClosingWritesThePositionAndWarpFoldersInOrder)
     palette.move(10, 30);
     palette.close();
     EXPECT_EQ(iniBytes(), iniLines({" 450", " 150", "True", " False", " 5", "/srv/写真", "/home/u/a b"}));
+}
+
+TEST_F(ExpandFormTest, ClosingOnAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    // ZunoEx.ini of about 1 KB and of about 64 KB (many warp folders).
+    for (int folders : {10, 640}) {
+        std::vector<QByteArray> lines = {" 1500", " 3000", "True", " False", " 5"};
+        for (int i = 0; i < folders; ++i)
+            lines.push_back("/home/u/warp/" + QByteArray(80, 'w') + QByteArray::number(i));
+        QByteArray old;
+        for (const QByteArray &line : lines)
+            old += "\"" + line + "\"\r\n";
+        writeIni(old);
+        platform.messages.clear();
+        ExpandForm &palette = load();
+        ASSERT_TRUE(platform.messages.empty());
+        palette.show();
+        palette.move(10, 30); // a change the close would save
+        {
+            test::FileSizeLimit fullDisk(100);
+            ASSERT_TRUE(fullDisk.active());
+            palette.close();
+        }
+        EXPECT_EQ(iniBytes(), old) << old.size() << " bytes";
+        ASSERT_EQ(platform.messageTexts(), QStringList{QStringLiteral("拡張機能初期化ファイルに書き込めません")});
+        EXPECT_EQ(styleCode(platform.messages[0].style), 16);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ZunoEx.ini"});
+        form.reset();
+    }
 }
 
 TEST_F(ExpandFormTest, ClosingWhileMinimisedWritesZeroPositions)
