@@ -1,8 +1,10 @@
 #include "FltkBoxes.h"
 
+#include "FltkMessageBox.h"
+#include "FltkSaveDialog.h"
+
 #include <FL/Fl.H>
 #include <FL/Fl_File_Chooser.H>
-#include <FL/Fl_Native_File_Chooser.H>
 #include <FL/fl_ask.H>
 #include <FL/x.H>
 
@@ -18,9 +20,10 @@ void useJapaneseTexts()
 {
     fl_ok = "OK";
     fl_cancel = "キャンセル";
+    // The file chooser's own questions and notes.
     fl_yes = "はい";
     fl_no = "いいえ";
-    fl_close = "OK"; // the button of every OK box
+    fl_close = "OK";
     Fl_File_Chooser::add_favorites_label = "お気に入りに追加";
     Fl_File_Chooser::all_files_label = "すべてのファイル (*)";
     Fl_File_Chooser::custom_filter_label = "フィルター";
@@ -52,29 +55,11 @@ FltkBoxes::FltkBoxes(void *display)
 
 int FltkBoxes::messageBox(const std::string &text, const std::string &title, BoxButtons buttons, BoxIcon icon)
 {
-    fl_message_title(title.c_str());
-    if (buttons == BoxButtons::OkCancel) {
-        // fl_choice lays its buttons out from the right: "OK" on the right is the default, Escape
-        // and closing the window give 0, which is Cancel.
-        const int choice = fl_choice("%s", fl_cancel, fl_ok, nullptr, text.c_str());
-        return choice == 1 ? BoxOk : BoxCancel;
-    }
-    if (icon == BoxIcon::Error)
-        fl_alert("%s", text.c_str());
-    else
-        fl_message("%s", text.c_str());
-    return BoxOk;
+    return showFltkMessageBox(text, title, buttons, icon);
 }
 
 std::optional<std::string> FltkBoxes::saveDialog(const std::string &title, const std::string &folder,
                                                  const std::string &presetName)
 {
-    Fl_Native_File_Chooser chooser(Fl_Native_File_Chooser::BROWSE_SAVE_FILE);
-    chooser.title(title.c_str());
-    chooser.directory(folder.c_str());
-    chooser.preset_file(presetName.c_str());
-    chooser.options(Fl_Native_File_Chooser::NEW_FOLDER);
-    if (chooser.show() != 0 || !chooser.filename() || !*chooser.filename())
-        return std::nullopt;
-    return std::string(chooser.filename());
+    return showFltkSaveDialog(title, folder, presetName);
 }

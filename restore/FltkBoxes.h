@@ -2,8 +2,10 @@
 
 #include "RestoreBoxes.h"
 
-// The boxes as real dialog windows (FLTK), with FLTK's own file chooser as the save dialog and a
-// Japanese font chosen by name, since FLTK does not fall back to another font for missing glyphs.
+// The boxes as real dialog windows (FLTK): message boxes of our own, centred on the screen with an
+// icon only where the box has one, and a save dialog with a plain path box whose 参照… button opens
+// FLTK's own file chooser. A Japanese font is chosen by name, since FLTK does not fall back to
+// another font for missing glyphs.
 class FltkBoxes : public RestoreBoxes
 {
   public:
