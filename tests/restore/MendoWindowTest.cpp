@@ -162,11 +162,20 @@ class MendoWindowTest : public ::testing::Test
         }
     }
 
+    std::string visibleTitles() const
+    {
+        std::string titles;
+        std::istringstream ids(xdotool("search --onlyvisible --name ."));
+        for (std::string id; std::getline(ids, id);)
+            titles += "[" + xdotool("getwindowname " + id) + "]";
+        return titles;
+    }
+
     // Answers the window titled title with Return (OK, or the save dialog's preset name).
     void answer(const std::string &title)
     {
         const std::string id = waitForWindow(title);
-        ASSERT_FALSE(id.empty()) << "no window titled " << title;
+        ASSERT_FALSE(id.empty()) << "no window titled " << title << "; visible: " << visibleTitles();
         xdotool("windowfocus --sync " + id + " key Return");
         waitUntilGone(id);
     }
@@ -304,7 +313,7 @@ TEST_F(MendoWindowTest, TypedPathIsTakenAsTyped)
         SCOPED_TRACE(c.typed);
         start(program, home);
         const std::string id = typeInto("復活フォルダを指定！！", c.typed);
-        ASSERT_FALSE(id.empty());
+        ASSERT_FALSE(id.empty()) << visibleTitles();
         xdotool("windowfocus --sync " + id + " key Return");
         waitUntilGone(id);
         for (const char *title : {"MEMO.1", "ディスク挿入", "ディスク挿入", "復元情報"})
