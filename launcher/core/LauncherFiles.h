@@ -20,7 +20,9 @@ namespace zuno
 class LauncherFiles
 {
   public:
-    LauncherFiles(Platform &platform, QString programFolder);
+    // `dataFolder`: where the files live (the program folder, or the per-user folder of an installed
+    // copy: common/DataFolder.h).
+    LauncherFiles(Platform &platform, QString dataFolder);
 
     enum class LoadOutcome {
         Loaded,             // both files read (perhaps after the damaged-part message)

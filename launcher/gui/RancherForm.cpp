@@ -1,5 +1,7 @@
 #include "launcher/gui/RancherForm.h"
 
+#include "common/DataFolder.h"
+
 #include "common/ValueText.h"
 #include "launcher/gui/LauncherPictures.h"
 #include "launcher/gui/RancherMenus.h"
@@ -25,7 +27,7 @@ constexpr int CellSize = 40;
 
 RancherForm::RancherForm(Platform &platform, QString programFolder, QWidget *parent)
     : QWidget(parent), m_platform(platform), m_programFolder(std::move(programFolder)),
-      m_files(m_platform, m_programFolder)
+      m_files(m_platform, dataFolderFor(m_programFolder))
 {
     setObjectName(QStringLiteral("RancherForm"));
     setWindowTitle(programTitle());
