@@ -88,6 +88,14 @@ bool DirectorySearch::start(const char *pattern)
     m_entries = std::move(entries);
     m_position = 0;
     m_open = true;
+    // "." and ".." (the usual first entries) are folders that neither search reports: no need to look
+    // at them on disk.
+    if (!m_entries.empty() && m_entries[0].type == DT_DIR && (m_entries[0].name == "." || m_entries[0].name == "..")) {
+        m_current = FoundEntry();
+        m_current.name = m_entries[0].name;
+        m_current.attributes = attributesOf(m_current.name, true, false, true);
+        return true;
+    }
     // An entry that vanished since the listing is passed over, as if it had never been there.
     while (m_position < m_entries.size()) {
         if (loadCurrent())
