@@ -45,6 +45,9 @@ bool ReplacementFile::create(const std::string &targetPath)
     struct stat st;
     m_replacesExisting = false;
     if (::lstat(targetPath.c_str(), &st) == 0) {
+        // A file we may not write stays as it is, as it would if it were opened for writing.
+        if (S_ISREG(st.st_mode) && ::faccessat(AT_FDCWD, targetPath.c_str(), W_OK, AT_EACCESS) != 0)
+            return false;
         if (S_ISREG(st.st_mode))
             m_replacesExisting = true;
         else if (!S_ISLNK(st.st_mode))
@@ -68,7 +71,11 @@ bool ReplacementFile::create(const std::string &targetPath)
 bool ReplacementFile::createUnnamed(const std::string &folder)
 {
 #ifdef O_TMPFILE
-    // An unnamed file vanishes by itself if the process dies before commit.
+    // An unnamed file vanishes by itself if the process dies before commit. It gets its name through
+    // /proc at commit, so without /proc a named temporary file is used instead.
+    struct stat proc;
+    if (::stat("/proc/self/fd", &proc) != 0)
+        return false;
     const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;

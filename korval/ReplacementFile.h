@@ -26,8 +26,9 @@ class ReplacementFile
     ReplacementFile(const ReplacementFile &) = delete;
     ReplacementFile &operator=(const ReplacementFile &) = delete;
 
-    // False when the file cannot be made: the folder is missing or not writable, or the target is a
-    // folder, a device, a FIFO or a socket (only regular files and links are ever replaced).
+    // False when the file cannot be made: the folder is missing or not writable, the target is a
+    // regular file we may not write, or it is a folder, a device, a FIFO or a socket (only regular
+    // files and links are ever replaced).
     bool create(const std::string &targetPath);
 
     bool isOpen() const { return m_file.isOpen(); }

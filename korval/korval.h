@@ -6,6 +6,9 @@
  * 32-bit signed codes. The caller owns every buffer; the library keeps nothing between calls except
  * the one open enumeration of DirFind/FileFind and the installed prompt handler.
  *
+ * Every file the library reads must be a regular file. It is opened without blocking, so a FIFO, a
+ * device or a folder counts as a file that cannot be opened and never hangs a call.
+ *
  * The library is not reentrant: one thread, one call at a time. Every call closes every file it
  * opened before it returns, on every path. Nothing is shown to the user except the disk prompt of
  * FileSeparateGo, which goes through the prompt handler.
@@ -40,8 +43,9 @@ extern "C" {
  * passes its permission bits on.
  *   0  written
  *   1  the source cannot be opened for reading, or it is no regular file (a folder, a FIFO, a device)
- *   2  the target cannot be created: its folder is missing or not writable, it is a folder or some
- *      other non-file, or it names the source file itself (nothing is touched then)
+ *   2  the target cannot be created: its folder is missing or not writable, it is a file we may not
+ *      write, a folder or some other non-file, or it names the source file itself (nothing is
+ *      touched then)
  *   3  the header was not written whole
  *   4  reading the source or writing the body failed (a full disk, say); also when the source is
  *      larger than 999 999 999 bytes, whose size text does not fit the 10-byte size field: that

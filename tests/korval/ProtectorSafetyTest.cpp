@@ -226,6 +226,32 @@ TEST_F(KorvalProtectorSafetyTest, ReplacedFileKeepsItsPermissions)
     EXPECT_EQ(plain, readBytes(path("MEMO.TXT")));
 }
 
+TEST_F(KorvalProtectorSafetyTest, FileWeMayNotWriteIsNotReplaced)
+{
+    const Bytes plain = randomBytes(100, 29);
+    const Bytes protectedFile = makeProtected(m_folder, plain);
+    writeBytes(path("MEMO.TXT"), kOldTarget);
+    ASSERT_EQ(0, ::chmod(path("MEMO.TXT").c_str(), 0444));
+    writeBytes(path("source.TXT"), plain);
+    ASSERT_EQ(0, ::chmod(path("MEMO.ZPF").c_str(), 0444));
+    // Root may write anything: the calls run as an ordinary user who owns the folder.
+    auto asUser = [&](const std::function<int()> &call) {
+        return resultInChild([&] {
+            if (::getuid() == 0 &&
+                (::chown(m_folder.c_str(), 65534, 65534) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+                return 99;
+            return call();
+        });
+    };
+    EXPECT_EQ(2, asUser([&] { return UnAngoGo(path("MEMO.ZPF").c_str(), "pw"); }));
+    EXPECT_EQ(2, asUser([&] {
+                  return AngoGo(path("source.TXT").c_str(), path("MEMO.ZPF").c_str(), "TXT", " 32", " 100", "pw");
+              }));
+    EXPECT_EQ(kOldTarget, readBytes(path("MEMO.TXT")));
+    EXPECT_EQ(protectedFile, readBytes(path("MEMO.ZPF")));
+    EXPECT_EQ((std::vector<std::string>{"MEMO.TXT", "MEMO.ZPF", "source.TXT"}), folderNames(m_folder));
+}
+
 TEST_F(KorvalProtectorSafetyTest, NonFilesAreRefusedAtOnceWithNothingCreated)
 {
     ASSERT_EQ(0, ::mkdir(path("work").c_str(), 0755));
