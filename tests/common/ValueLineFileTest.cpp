@@ -1,6 +1,6 @@
 #include "common/ValueLineFile.h"
 
-#include "tests/support/FullDisk.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,16 +1,14 @@
 #include "launcher/core/LauncherFiles.h"
 
-#include "support/LauncherFileFixture.h"
 #include "common/NarrowText.h"
 #include "platform/FakePlatform.h"
+#include "support/FullDisk.h"
+#include "support/LauncherFileFixture.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace zuno;
 using namespace zuno::test;
@@ -369,34 +367,34 @@ TEST_F(LauncherFilesTest, RegistrationThatCannotBeOpenedIsReportedAndSettingsAre
     EXPECT_FALSE(QFileInfo::exists(iniPath()));
 }
 
-TEST_F(LauncherFilesTest, FailedWriteKeepsTheOldRegistrationWhole)
+TEST_F(LauncherFilesTest, FullDiskKeepsBothOldFilesWholeAndSaysSo)
 {
-    writePrg(threeEntries());
-    writeIni();
-    const QByteArray oldPrg = readFile(prgPath());
-    const QByteArray oldIni = readFile(iniPath());
-    ASSERT_EQ(files.load(model), LauncherFiles::LoadOutcome::Loaded);
-    model.entry(1).Title = QString(20000, QLatin1Char('x'));
-    model.settings.SoundOn = false;
+    // A zuno.prg of about 1 KB and one of about 64 KB; the disk takes no more than 100 bytes.
+    for (int titleLength : {700, 64 * 1024}) {
+        writePrg(threeEntries());
+        writeIni();
+        const QByteArray oldPrg = readFile(prgPath());
+        const QByteArray oldIni = readFile(iniPath());
+        platform.messages.clear();
+        ASSERT_EQ(files.load(model), LauncherFiles::LoadOutcome::Loaded);
+        model.entry(1).Title = QString(titleLength, QLatin1Char('x'));
+        model.settings.SoundOn = false;
 
-    struct rlimit saved {
-    };
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool savedOk = files.save(model, false);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previousHandler);
-
-    EXPECT_FALSE(savedOk);
-    EXPECT_EQ(readFile(prgPath()), oldPrg);
-    EXPECT_EQ(readFile(iniPath()), oldIni);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    // Nothing was deleted, so no message may say so.
-    EXPECT_EQ(platform.messages[0].text, QStringLiteral("アプリケーション登録用ファイルが開けません"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        bool savedOk = true;
+        {
+            FileSizeLimit fullDisk(100);
+            ASSERT_TRUE(fullDisk.active());
+            savedOk = files.save(model, false);
+        }
+        EXPECT_FALSE(savedOk) << titleLength;
+        EXPECT_EQ(readFile(prgPath()), oldPrg) << titleLength;
+        EXPECT_EQ(readFile(iniPath()), oldIni) << titleLength;
+        ASSERT_EQ(platform.messages.size(), 1u);
+        // Nothing was deleted, so no message may say so.
+        EXPECT_EQ(platform.messages[0].text, QStringLiteral("アプリケーション登録用ファイルが開けません"));
+        EXPECT_EQ(styleCode(platform.messages[0].style), 16);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary file left
+    }
 }
 
 TEST_F(LauncherFilesTest, SettingsThatCannotBeWrittenAreReported)

@@ -1,7 +1,7 @@
 // Start-up, the settings file, the layout and the idle minimise of the palette window.
 #include "PaletteFixture.h"
 
-#include "tests/support/FullDisk.h"
+#include "support/FullDisk.h"
 
 #include <QLabel>
 #include <QMenu>
