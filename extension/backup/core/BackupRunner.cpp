@@ -1,0 +1,222 @@
+#include "extension/backup/core/BackupRunner.h"
+
+#include "extension/backup/core/FileCopy.h"
+
+namespace zuno
+{
+
+using namespace OverwriteAnswers;
+
+QString BackupRunner::lastComponent(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+void BackupRunner::askConfirmation()
+{
+    m_view.minimiseWindow();
+    if (m_view.messageBox(ConfirmQuestion, MsgStyle::YesNo | MsgStyle::Question) == MsgAnswer::Yes) {
+        m_flags.ConfirmOverwrite = true;
+        // Not "copy without asking": a 6 left by an earlier run without confirmation must not let
+        // this run overwrite files unasked.
+        m_flags.OverwriteAnswer = StopAll;
+    } else {
+        m_flags.ConfirmOverwrite = false;
+        m_flags.OverwriteAnswer = CopyWithoutAsking;
+    }
+    m_flags.CopyCancelled = false;
+}
+
+void BackupRunner::backupRun(const QString &destination, const QList<BackupEntry> &entries)
+{
+    if (destination.isEmpty() || entries.isEmpty()) {
+        m_view.minimiseWindow();
+        m_view.messageBox(InsufficientMessage, MsgStyle::Ok);
+        m_view.restoreWindow();
+        return;
+    }
+    askConfirmation();
+    m_view.showProgress();
+    m_view.letEventsRun();
+    const QString caption = QStringLiteral("バックアップ中 ( ->") + destination + QLatin1Char(')');
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString path = entries.at(i).path;
+        const std::optional<int> attrs = FileCopy::attributes(path);
+        if (!attrs) {
+            m_view.messageBox(path + DeletedSuffix, MsgStyle::Critical);
+            continue;
+        }
+        m_view.setProgress(caption, path);
+        m_view.letEventsRun();
+        if (FileCopy::isFolder(attrs)) {
+            TreeSource = path;
+            TreeName = lastComponent(path);
+            m_flags.AbortRequested = false;
+            CopyFolderTree(destination + QLatin1Char('/'));
+        } else {
+            m_flags.AbortRequested = false;
+            CopyOneFile(path, destination + QLatin1Char('/') + lastComponent(path));
+        }
+        if (m_flags.AbortRequested)
+            break;
+    }
+    m_view.unloadProgress();
+    m_view.restoreWindow();
+}
+
+void BackupRunner::restoreRun(const QString &destination, const QList<BackupEntry> &entries,
+                              const std::function<bool(qsizetype)> &isSelected)
+{
+    bool anySelected = false;
+    for (qsizetype i = 0; i < entries.size() && !anySelected; ++i)
+        anySelected = isSelected(i);
+    if (!anySelected) {
+        m_view.minimiseWindow();
+        m_view.messageBox(NothingSelectedMessage, MsgStyle::Critical);
+        m_view.restoreWindow();
+        return;
+    }
+    askConfirmation();
+    m_view.showProgress();
+    m_view.letEventsRun();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (!isSelected(i))
+            continue;
+        const BackupEntry entry = entries.at(i);
+        const QString name = lastComponent(entry.path);
+        if (entry.kind == BackupKind::Folder) {
+            const QString parent = entry.path.left(entry.path.lastIndexOf(QLatin1Char('/')) + 1);
+            TreeSource = destination + QLatin1Char('/') + name;
+            m_view.setProgress(QStringLiteral("復元中 ( -> ") + parent + name + QStringLiteral(" )"), name);
+            m_view.letEventsRun();
+            TreeName = name;
+            m_flags.AbortRequested = false;
+            CopyFolderTree(parent);
+        } else {
+            m_view.setProgress(QStringLiteral("復元中 ( ->") + destination + QLatin1Char(')'), entry.path);
+            m_view.letEventsRun();
+            m_flags.AbortRequested = false;
+            CopyOneFile(destination + QLatin1Char('/') + name, entry.path);
+        }
+        if (m_flags.AbortRequested)
+            break;
+    }
+    m_view.unloadProgress();
+    m_view.restoreWindow();
+}
+
+BackupRunner::Decision BackupRunner::confirm(const QString &source, const QString &destination)
+{
+    if (!m_flags.ConfirmOverwrite) {
+        m_flags.OverwriteAnswer = Overwrite;
+    } else if (const std::optional<FileCopy::Facts> dest = FileCopy::facts(destination); !dest) {
+        m_flags.OverwriteAnswer = Overwrite; // nothing there to overwrite
+    } else if (m_flags.OverwriteAnswer != CopyWithoutAsking) {
+        if (const std::optional<FileCopy::Facts> src = FileCopy::facts(source); !src) {
+            m_flags.OverwriteAnswer = Overwrite; // the copy itself will fail and say so
+        } else {
+            m_view.confirmOverwrite({source, FileCopy::dateTimeText(src->modified), QString::number(src->size),
+                                     destination, FileCopy::dateTimeText(dest->modified), QString::number(dest->size)});
+            m_view.letEventsRun();
+            if (m_flags.CopyCancelled) {
+                m_flags.AbortRequested = true;
+                return Decision::StopAll;
+            }
+        }
+    }
+    if (m_flags.OverwriteAnswer != Overwrite && m_flags.OverwriteAnswer != CopyWithoutAsking)
+        return Decision::Keep;
+    return Decision::Copy;
+}
+
+std::function<bool()> BackupRunner::cancelCheck()
+{
+    return [this, requestedBefore = m_flags.AbortRequested] {
+        m_view.keepResponsive();
+        return requestedBefore || !m_flags.AbortRequested;
+    };
+}
+
+void BackupRunner::CopyOneFile(const QString &source, const QString &destination)
+{
+    if (confirm(source, destination) != Decision::Copy)
+        return;
+    const FileCopy::SavedAttributes saved = FileCopy::clearAttributes(destination);
+    switch (FileCopy::copyFile(source, destination, FileCopy::Links::Follow, cancelCheck())) {
+    case FileCopy::CopyResult::Copied:
+        return;
+    case FileCopy::CopyResult::Cancelled:
+        FileCopy::putBack(destination, saved);
+        return;
+    case FileCopy::CopyResult::Failed:
+        break;
+    }
+    if (!FileCopy::putBack(destination, saved))
+        m_view.messageBox(source + QLatin1Char('\r') + CannotCopyLine, MsgStyle::Ok);
+    const QString question = source + QStringLiteral(" -> ") + destination + QLatin1Char('\r') + StopAfterFailureLine;
+    if (m_view.messageBox(question, MsgStyle::OkCancel | MsgStyle::Question) == MsgAnswer::Ok)
+        m_flags.AbortRequested = true;
+}
+
+int BackupRunner::GGetSubDirPath()
+{
+    DirFullPaths = {TreeSource};
+    DirRelPaths = {TreeName};
+    for (qsizetype k = 0; k < DirFullPaths.size(); ++k) {
+        const QString full = DirFullPaths.at(k);
+        const QString rel = DirRelPaths.at(k);
+        const std::optional<QList<FileCopy::FolderItem>> items = FileCopy::listFolder(full);
+        if (!items)
+            continue;
+        for (const FileCopy::FolderItem &item : *items) {
+            if (!item.isFolder)
+                continue;
+            DirFullPaths.append(full + QLatin1Char('/') + item.name);
+            DirRelPaths.append(rel + QLatin1Char('/') + item.name);
+        }
+    }
+    return static_cast<int>(DirFullPaths.size());
+}
+
+void BackupRunner::CopyFolderTree(const QString &base)
+{
+    const int count = GGetSubDirPath();
+    m_view.showProgress();
+    m_view.letEventsRun();
+    for (int k = 0; k < count; ++k) {
+        FileCopy::makeFolder(base + DirRelPaths.at(k)); // an existing folder is fine
+        const std::optional<QList<FileCopy::FolderItem>> items = FileCopy::listFolder(DirFullPaths.at(k));
+        if (!items)
+            continue;
+        for (const FileCopy::FolderItem &item : *items) {
+            if (item.isFolder)
+                continue;
+            // A cancel served during the tree stops it before the next file.
+            if (m_flags.AbortRequested)
+                return;
+            const QString source = DirFullPaths.at(k) + QLatin1Char('/') + item.name;
+            const QString destination = base + DirRelPaths.at(k) + QLatin1Char('/') + item.name;
+            const Decision decision = confirm(source, destination);
+            if (decision == Decision::StopAll)
+                return;
+            if (decision == Decision::Keep)
+                continue;
+            const FileCopy::SavedAttributes saved = FileCopy::clearAttributes(destination);
+            const FileCopy::CopyResult result =
+                FileCopy::copyFile(source, destination, FileCopy::Links::CopyAsLink, cancelCheck());
+            if (result == FileCopy::CopyResult::Copied)
+                continue;
+            FileCopy::putBack(destination, saved);
+            if (result == FileCopy::CopyResult::Cancelled)
+                return;
+            const QString question =
+                source + QStringLiteral(" -> ") + destination + QLatin1Char('\r') + TreeFailureLines;
+            if (m_view.messageBox(question, MsgStyle::OkCancel | MsgStyle::Question) != MsgAnswer::Ok) {
+                m_flags.AbortRequested = true;
+                return;
+            }
+        }
+    }
+}
+
+} // namespace zuno
