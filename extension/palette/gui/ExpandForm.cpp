@@ -246,14 +246,26 @@ void ExpandForm::SoundPlay(const QString &path)
 
 void ExpandForm::rebuildWarpMenu()
 {
-    mnuDumy1->clear();
-    mnuWarp.clear();
-    QAction *remove = mnuDumy1->addAction(WarpDeleteCaption);
-    mnuWarp.append(remove);
-    for (const QString &folder : settings.WarpFolders)
-        mnuWarp.append(mnuDumy1->addAction(folder));
-    for (int i = 0; i < mnuWarp.size(); ++i)
-        connect(mnuWarp.at(i), &QAction::triggered, this, [this, i] { mnuWarp_Click(i); });
+    // Entry 0 stays for the window's life: the removal window it opens rebuilds the menu while that
+    // entry's triggered signal is still being delivered. The folder entries go later for the same
+    // reason.
+    if (mnuWarp.isEmpty()) {
+        QAction *remove = mnuDumy1->addAction(WarpDeleteCaption);
+        mnuWarp.append(remove);
+        connect(remove, &QAction::triggered, this, [this] { mnuWarp_Click(0); });
+    }
+    for (qsizetype i = 1; i < mnuWarp.size(); ++i) {
+        mnuDumy1->removeAction(mnuWarp.at(i));
+        mnuWarp.at(i)->deleteLater();
+    }
+    mnuWarp.resize(1);
+    for (const QString &folder : settings.WarpFolders) {
+        // "&" would be taken for a shortcut key: the caption shows the path as dropped.
+        QAction *entry = mnuDumy1->addAction(QString(folder).replace(QLatin1Char('&'), QLatin1String("&&")));
+        const int index = static_cast<int>(mnuWarp.size());
+        mnuWarp.append(entry);
+        connect(entry, &QAction::triggered, this, [this, index] { mnuWarp_Click(index); });
+    }
 }
 
 void ExpandForm::mnuWarp_Click(int index)

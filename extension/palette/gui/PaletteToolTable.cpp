@@ -2,6 +2,11 @@
 // here shows its looks and takes drops, but does nothing with them.
 #include "extension/palette/gui/PaletteTool.h"
 
+#include "extension/tools/gui/CopyAndRenameTool.h"
+#include "extension/tools/gui/DragStockTool.h"
+#include "extension/tools/gui/TotalSizeTool.h"
+#include "extension/tools/gui/WarpTool.h"
+
 namespace zuno
 {
 
@@ -9,6 +14,12 @@ const std::vector<PaletteToolRow> &paletteToolRows()
 {
     static const std::vector<PaletteToolRow> rows = {
         // {{PaletteButton::Ango}, [](ExpandForm &p) { return std::make_unique<ProtectTool>(p); }},
+        // The drag stock and the shortcut button share one item list, so one tool serves all three.
+        {{PaletteButton::dragstok, PaletteButton::DragStockP, PaletteButton::ShortCut},
+         [](ExpandForm &p) { return std::make_unique<DragStockTool>(p); }},
+        {{PaletteButton::Warp}, [](ExpandForm &p) { return std::make_unique<WarpTool>(p); }},
+        {{PaletteButton::CopyAndRename}, [](ExpandForm &p) { return std::make_unique<CopyAndRenameTool>(p); }},
+        {{PaletteButton::FFVolume}, [](ExpandForm &p) { return std::make_unique<TotalSizeTool>(p); }},
     };
     return rows;
 }

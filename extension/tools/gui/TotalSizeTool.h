@@ -1,0 +1,65 @@
+#pragma once
+// The total-size button: the dropped files and folders are summed (folders through all their
+// subfolders) with the notice Form7 and the progress window Form4 up, and the total and the disk
+// space they take are reported. Form4's cancel stops the walk after the current file and the
+// partial totals are reported.
+
+#include "extension/palette/gui/PaletteTool.h"
+#include "extension/tools/core/TotalSizeCalc.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+
+#include <memory>
+
+namespace zuno
+{
+
+class Form4;
+class Form7;
+
+class TotalSizeTool : public PaletteTool, private TotalSizeObserver
+{
+  public:
+    inline static const QString WalkCaption = QStringLiteral("配下ディレクトリ検索中!!");
+    inline static const QString NoClusterSizeMessage =
+        QStringLiteral("ディスクのクラスタサイズが取得できないため、容量を計算できません");
+    // Progress is shown and pending events run at most this often (milliseconds).
+    static constexpr int ProgressIntervalMs = 200;
+
+    explicit TotalSizeTool(ExpandForm &palette);
+    ~TotalSizeTool() override;
+
+    void drop(PaletteButton button, const QStringList &paths) override;
+    void FFVolume_OLEDragDrop(const QStringList &paths);
+
+    // The last calculation's figures (for the message and tests).
+    qint64 lastTotal() const { return m_lastTotal; }
+    const TotalSizeCalc &calc() const { return m_calc; }
+    // The progress window while a calculation runs (nullptr otherwise).
+    Form4 *progressWindow() const { return m_form4; }
+
+  private:
+    qint64 CalcTotalSize(const QStringList &items);
+    Form4 &form4();
+
+    // TotalSizeObserver
+    void walkStarted() override;
+    void walkFinished() override;
+    void folderFound(const QString &parent) override;
+    void fileReached(const QString &folder, const char *name) override;
+    bool abortRequested() override;
+    void clearAbortRequest() override;
+
+    bool progressDue();
+
+    TotalSizeCalc m_calc;
+    QPointer<Form4> m_form4;
+    QPointer<Form7> m_form7;
+    QString m_rememberedCaption;
+    QElapsedTimer m_sinceProgress;
+    qint64 m_lastTotal = 0;
+    bool m_running = false;
+};
+
+} // namespace zuno
