@@ -8,16 +8,18 @@ namespace zuno
 namespace
 {
 
-// The number-to-text form of a single-precision quotient: a leading blank and at most seven
-// significant digits, trailing zeros dropped. Quotients from ten million up (ten terabytes in "M")
-// would turn into an exponent there; they are written as their whole part instead.
-QString singleText(qint64 bytes, qint64 unit)
+// N / unit written with a leading blank, its fraction cut (never rounded) to `places` digits and
+// trailing zeros dropped, as the number-to-text rule writes a quotient.
+QString cutQuotient(qint64 bytes, qint64 unit, int unitDigits, int places)
 {
-    const float quotient = static_cast<float>(bytes) / static_cast<float>(unit);
-    if (quotient >= 1e7f)
-        return QLatin1Char(' ') + QString::number(bytes / unit);
-    QString digits = QString::number(static_cast<double>(quotient), 'g', 7);
-    return QLatin1Char(' ') + digits;
+    QString text = numberText(bytes / unit);
+    QString fraction = QString::number(bytes % unit).rightJustified(unitDigits, QLatin1Char('0'));
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    fraction.truncate(places);
+    if (!fraction.isEmpty())
+        text += QLatin1Char('.') + fraction;
+    return text;
 }
 
 } // namespace
@@ -26,18 +28,9 @@ QString sizeText(qint64 bytes)
 {
     if (bytes < 1000)
         return numberText(bytes) + QStringLiteral("Byte");
-    if (bytes < 1000000) {
-        QString text = singleText(bytes, 1000);
-        const qsizetype point = text.indexOf(QLatin1Char('.'));
-        if (point >= 0)
-            text.truncate(point);
-        return text + QLatin1Char('K');
-    }
-    QString text = singleText(bytes, 1000000);
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point >= 0)
-        text.truncate(point + 3);
-    return text + QLatin1Char('M');
+    if (bytes < 1000000)
+        return cutQuotient(bytes, 1000, 3, 0) + QLatin1Char('K');
+    return cutQuotient(bytes, 1000000, 6, 2) + QLatin1Char('M');
 }
 
 QString totalSizeMessage(qint64 totalBytes, qint64 diskBytes)

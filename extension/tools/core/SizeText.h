@@ -8,7 +8,9 @@ namespace zuno
 {
 
 // N < 1000: " N" + "Byte"; below a million: the whole thousands + "K"; from a million: the
-// millions as a single-precision number's text cut two places after its decimal point + "M".
+// millions cut (not rounded) two places after the decimal point, trailing zeros of the full
+// quotient dropped first, + "M" (1 001 000 gives " 1.00M", 1 500 000 " 1.5M"). Exact for any
+// 64-bit count: no single-precision rounding turns 999 999 999 into " 1000M".
 QString sizeText(qint64 bytes);
 
 inline const QString TotalSizeTitle = QStringLiteral("選択フォルダ，ファイルの総容量");

@@ -5,7 +5,9 @@
 // partial totals are reported.
 
 #include "extension/palette/gui/PaletteTool.h"
+#include "extension/protect/gui/Form4.h"
 #include "extension/tools/core/TotalSizeCalc.h"
+#include "extension/tools/gui/Form7.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -14,9 +16,6 @@
 
 namespace zuno
 {
-
-class Form4;
-class Form7;
 
 class TotalSizeTool : public PaletteTool, private TotalSizeObserver
 {
