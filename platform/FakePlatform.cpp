@@ -21,9 +21,11 @@ MsgAnswer FakePlatform::messageBox(const QString &text, MsgStyle style, const QS
     return buttonsOf(style) == MsgStyle::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
 }
 
-std::optional<QString> FakePlatform::inputBox(const QString &prompt, const QString &, const QString &)
+std::optional<QString> FakePlatform::inputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
     inputPrompts.push_back(prompt);
+    inputTitles.push_back(title);
+    inputDefaults.push_back(defaultText);
     if (inputAnswers.empty())
         return std::nullopt;
     std::optional<QString> answer = inputAnswers.front();

@@ -51,6 +51,8 @@ class FakePlatform : public QtPlatform
 
     std::vector<Message> messages;
     std::vector<QString> inputPrompts;
+    std::vector<QString> inputTitles;   // each input box's title, in order
+    std::vector<QString> inputDefaults; // each input box's default text, in order
     std::vector<QString> saveDialogTitles;
     std::vector<QString> saveDialogInitialPaths; // the preset path of each save dialog, in order
     std::vector<QString> sounds;
