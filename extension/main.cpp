@@ -6,6 +6,7 @@
 
 #include "platform/DisplayPlatform.h"
 #include "platform/QtPlatform.h"
+#include "platform/SessionEnd.h"
 
 #include <QApplication>
 
@@ -21,5 +22,6 @@ int main(int argc, char **argv)
     if (!form.Form_Load(zuno::commandLineOf(QCoreApplication::arguments())))
         return 0;
     form.show();
+    const zuno::SessionEnd sessionEnd(form); // SIGTERM, SIGHUP and the session's end close the window, which saves
     return app.exec();
 }

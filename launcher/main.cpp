@@ -3,6 +3,7 @@
 #include "launcher/gui/RancherForm.h"
 #include "platform/DisplayPlatform.h"
 #include "platform/QtPlatform.h"
+#include "platform/SessionEnd.h"
 
 #include <QApplication>
 
@@ -18,5 +19,6 @@ int main(int argc, char **argv)
     if (form.Form_Load() != zuno::RancherForm::StartResult::Running)
         return 0;
     form.show();
+    const zuno::SessionEnd sessionEnd(form); // SIGTERM, SIGHUP and the session's end close the window, which saves
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "launcher/core/LauncherFiles.h"
 
+#include "common/AtomicFile.h"
 #include "common/ValueLineFile.h"
 #include "common/ValueText.h"
 
@@ -104,6 +105,10 @@ QString LauncherFiles::registrationOpenFailedText()
 
 LauncherFiles::LoadOutcome LauncherFiles::load(LauncherModel &model, const std::function<void()> &beforeBrokenMessage)
 {
+    // Loaded by the one running launcher only: a temporary file beside a data file is what a save cut
+    // short left.
+    removeLeftoverSaves(registrationPath());
+    removeLeftoverSaves(settingsPath());
     m_heldEntries.clear();
     model.resetToDefaults();
 

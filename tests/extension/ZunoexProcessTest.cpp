@@ -1,4 +1,7 @@
-// The real zunoex program: a second palette of the same user ends at once and silently.
+// The real zunoex program: a second palette of the same user ends at once and silently; the end of
+// the session (SIGTERM) or of its terminal (SIGHUP) saves like a close.
+#include "support/CaughtSignals.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +10,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace
 {
@@ -70,5 +75,46 @@ TEST_F(ZunoexProcess, SecondInstanceEndsSilently)
     first.kill();
     first.waitForFinished(10000);
 }
+
+class ZunoexSessionEnd : public ZunoexProcess, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ZunoexSessionEnd, SavesItsSettingsAndRemovesLeftoversOfAnInterruptedSave)
+{
+    // Line 3 "False" without its blank reads as sound on and is written back as "True": a save shows.
+    const QString iniPath = programDir.filePath("ZunoEx.ini");
+    {
+        QFile ini(iniPath);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("\" 0\"\r\n\" 0\"\r\n\"False\"\r\n\" False\"\r\n\" 0\"\r\n\"/srv/warp\"\r\n");
+    }
+    const QString leftover = programDir.filePath("ZunoEx.ini.saving-x1Y2z3");
+    {
+        QFile file(leftover);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("cut short");
+    }
+
+    QProcess palette;
+    prepare(palette, {"@MzcyYpbzfi@"});
+    palette.start();
+    ASSERT_TRUE(palette.waitForStarted(10000));
+    ASSERT_TRUE(zuno::test::waitUntilCatching(palette.processId(), GetParam()))
+        << palette.readAllStandardError().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+
+    ::kill(static_cast<pid_t>(palette.processId()), GetParam());
+    ASSERT_TRUE(palette.waitForFinished(20000));
+    EXPECT_EQ(palette.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(palette.exitCode(), 0);
+    QFile ini(iniPath);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), QByteArray("\" 0\"\r\n\" 0\"\r\n\"True\"\r\n\" False\"\r\n\" 0\"\r\n\"/srv/warp\"\r\n"));
+    EXPECT_EQ(QDir(programDir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // program + ZunoEx.ini
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ZunoexSessionEnd, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const auto &info) { return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGHUP"); });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "extension/palette/core/StartToken.h"
 #include "extension/palette/gui/PaletteIcons.h"
 
+#include "common/AtomicFile.h"
 #include "common/DataFolder.h"
 #include "common/ValueText.h"
 #include "platform/Platform.h"
@@ -144,6 +145,10 @@ bool ExpandForm::Form_Load(const QString &commandLine)
         m_platform.messageBox(StartFromLauncherMessage, MsgStyle::Critical);
         return false;
     }
+    // Only one palette runs, so a temporary file beside a data file is what a save cut short left.
+    for (const QString &name : {QStringLiteral("ZunoEx.ini"), QStringLiteral("BACKUP1.ZBD"),
+                                QStringLiteral("BACKUP2.ZBD"), QStringLiteral("BACKUP3.ZBD")})
+        removeLeftoverSaves(dataFile(name));
     loadPalette();
     return true;
 }
