@@ -67,9 +67,12 @@ std::optional<std::string> askDestination(RestoreBoxes &boxes, const std::string
         if (chosen->empty())
             continue;
         const std::string path = destinationPath(*chosen, offeredName, currentFolder);
+        // Anything of that name is replaced, also a link that leads nowhere: ask first.
         struct stat existing {
         };
-        if (::stat(path.c_str(), &existing) == 0 && !S_ISDIR(existing.st_mode)) {
+        struct stat target {
+        };
+        if (::lstat(path.c_str(), &existing) == 0 && !(::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode))) {
             const std::string question = replaceAll(RestoreTexts::OverwriteQuestion, "%s", fileNameOf(path));
             if (boxes.messageBox(question, RestoreTexts::SaveDialogTitle, BoxButtons::OkCancel, BoxIcon::Question) !=
                 BoxOk)

@@ -394,6 +394,14 @@ TEST_F(MendoProgramTest, WhatIsAtTheDestinationIsReplacedOnlyWhenItIsAFileOrALin
     EXPECT_EQ(SplitSetFolder::list(target), std::vector<std::string>{"dest"});
     ::remove(destination.c_str());
 
+    // A link that leads nowhere is asked about and replaced too; nothing appears where it pointed.
+    ASSERT_EQ(::symlink((elsewhere + "/missing").c_str(), destination.c_str()), 0);
+    result = run(destination + "\nok\n\n");
+    EXPECT_EQ(result.output, saveDialog() + question + firstPieceBox() + SuccessBox);
+    EXPECT_EQ(SplitSetFolder::readFile(destination), content);
+    EXPECT_FALSE(SplitSetFolder::exists(elsewhere + "/missing"));
+    ::remove(destination.c_str());
+
     // A FIFO is no file to restore into: refused before anything is written.
     ASSERT_EQ(::mkfifo(destination.c_str(), 0600), 0);
     result = run(destination + "\nok\n\n");

@@ -54,8 +54,10 @@ class XvfbServer
             ::dup2(devnull, STDOUT_FILENO);
             ::dup2(devnull, STDERR_FILENO);
             const std::string fd = std::to_string(numberPipe[1]);
+            // -noreset: a server that resets when its last client leaves refuses connections meanwhile,
+            // and a test that starts the program again right after it ended would meet that.
             ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                     static_cast<char *>(nullptr));
+                     "-noreset", static_cast<char *>(nullptr));
             ::_exit(127);
         }
         ::close(numberPipe[1]);
@@ -162,12 +164,21 @@ class MendoWindowTest : public ::testing::Test
         }
     }
 
+    // What a test that misses a window reports: the windows on the screen and whether the program runs.
     std::string visibleTitles() const
     {
-        std::string titles;
+        std::string titles = "visible:";
         std::istringstream ids(xdotool("search --onlyvisible --name ."));
         for (std::string id; std::getline(ids, id);)
-            titles += "[" + xdotool("getwindowname " + id) + "]";
+            titles += " [" + xdotool("getwindowname " + id) + "]";
+        int status = 0;
+        if (child <= 0)
+            titles += "; no program started";
+        else if (::waitpid(child, &status, WNOHANG) == child)
+            titles += "; the program ended with status " + std::to_string(status);
+        else
+            titles += "; the program runs, waiting in " +
+                      capture("cat /proc/" + std::to_string(child) + "/wchan 2>/dev/null");
         return titles;
     }
 
@@ -175,7 +186,7 @@ class MendoWindowTest : public ::testing::Test
     void answer(const std::string &title)
     {
         const std::string id = waitForWindow(title);
-        ASSERT_FALSE(id.empty()) << "no window titled " << title << "; visible: " << visibleTitles();
+        ASSERT_FALSE(id.empty()) << "no window titled " << title << "; " << visibleTitles();
         xdotool("windowfocus --sync " + id + " key Return");
         waitUntilGone(id);
     }
