@@ -1,7 +1,7 @@
 // The palette's tools: one row per tool class, naming the buttons it serves. A button with no row
 // here shows its looks and takes drops, but does nothing with them.
 #include "extension/palette/gui/PaletteTool.h"
-
+#include "extension/protect/gui/ProtectTool.h"
 #include "extension/tools/gui/CopyAndRenameTool.h"
 #include "extension/tools/gui/DragStockTool.h"
 #include "extension/tools/gui/TotalSizeTool.h"
@@ -13,7 +13,7 @@ namespace zuno
 const std::vector<PaletteToolRow> &paletteToolRows()
 {
     static const std::vector<PaletteToolRow> rows = {
-        // {{PaletteButton::Ango}, [](ExpandForm &p) { return std::make_unique<ProtectTool>(p); }},
+        {{PaletteButton::Ango}, [](ExpandForm &p) { return std::make_unique<ProtectTool>(p); }},
         // The drag stock and the shortcut button share one item list, so one tool serves all three.
         {{PaletteButton::dragstok, PaletteButton::DragStockP, PaletteButton::ShortCut},
          [](ExpandForm &p) { return std::make_unique<DragStockTool>(p); }},

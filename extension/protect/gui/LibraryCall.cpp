@@ -1,0 +1,62 @@
+#include "extension/protect/gui/LibraryCall.h"
+
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+
+#include <thread>
+
+namespace zuno
+{
+
+LibraryCall::LibraryCall(Platform &platform) : m_platform(platform)
+{
+    KorvalLibrary::setPromptResponder([this](const QString &text, const QString &title, int32_t style) {
+        const auto ask = [&] { return answerCode(m_platform.messageBox(text, static_cast<MsgStyle>(style), title)); };
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app || QThread::currentThread() == app->thread())
+            return static_cast<int32_t>(ask());
+        int answer = answerCode(MsgAnswer::Cancel);
+        // The box belongs to the UI thread; the worker waits for the person's answer.
+        QMetaObject::invokeMethod(
+            app, [&] { answer = ask(); }, Qt::BlockingQueuedConnection);
+        return static_cast<int32_t>(answer);
+    });
+}
+
+LibraryCall::~LibraryCall()
+{
+    KorvalLibrary::setPromptResponder({});
+}
+
+std::optional<int32_t> LibraryCall::run(const QList<QWidget *> &windowsToDisable,
+                                        const std::function<std::optional<int32_t>()> &work)
+{
+    QList<QPointer<QWidget>> disabled;
+    for (QWidget *window : windowsToDisable) {
+        if (window && window->isEnabled()) {
+            window->setEnabled(false);
+            disabled.append(window);
+        }
+    }
+
+    std::optional<int32_t> result;
+    QEventLoop loop;
+    std::thread worker([&] {
+        result = work();
+        // Queued: the loop ends only once it runs, so an early finish cannot be missed.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+
+    for (const QPointer<QWidget> &window : disabled) {
+        if (window)
+            window->setEnabled(true);
+    }
+    return result;
+}
+
+} // namespace zuno
