@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
     libgtest-dev libgmock-dev
     libfltk1.3-dev libxcursor-dev libxinerama-dev libxft-dev libxrender-dev libfontconfig-dev
-    xvfb xdotool x11-utils imagemagick fonts-noto-cjk adwaita-icon-theme
+    xvfb xdotool x11-utils imagemagick openbox fonts-noto-cjk adwaita-icon-theme
     # installing and packaging checks
     desktop-file-utils dpkg-dev
     # static archives MENDO.OBJ links in (most come with libfltk1.3-dev and libxft-dev already)

@@ -1,0 +1,94 @@
+// The launcher as a new user meets it on a desktop: the first start in an empty program folder, a
+// program registered by dragging it from a file manager onto a cell, started by a double click, a
+// document dropped on it, the exit through the main menu, and the files it leaves on disk, which the
+// next start reads back.
+#include "DesktopFixture.h"
+#include "ProgramWindows.h"
+#include "StartRecorder.h"
+
+namespace zuno::test
+{
+namespace
+{
+
+class LauncherPath : public DesktopFixture
+{
+  protected:
+    // Opens the main menu from the page button and leaves through its last item, "終了".
+    void exitThroughTheMenu(const QString &panel, QProcess &launcher)
+    {
+        x->click(panel, launcher::pageButtonMenuPoint());
+        window(launcher::popupMenu());
+        x->pressKeys({QStringLiteral("Up"), QStringLiteral("Return")});
+        ASSERT_TRUE(waitForExit(launcher)) << "the launcher is still running after 終了";
+        EXPECT_EQ(launcher.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(launcher.exitCode(), 0);
+    }
+
+    // The record of the start that got arguments, or of the one that did not.
+    static StartRecord findRecord(const std::vector<StartRecord> &records, bool withArguments)
+    {
+        for (const StartRecord &r : records) {
+            if (r.arguments.isEmpty() != withArguments)
+                return r;
+        }
+        return {};
+    }
+};
+
+TEST_F(LauncherPath, FirstStartRegistersADroppedProgramStartsItOpensADocumentAndSavesOnExit)
+{
+    StartRecorder recorder(makeFolder(QStringLiteral("records")));
+    const QString apps = makeFolder(QStringLiteral("my apps"));
+    const QString program = recorder.writeScript(apps, QStringLiteral("recorder"));
+    const QString document = writeFile(QStringLiteral("documents/memo 1.txt"), "a note\n");
+
+    QProcess &launcher = startLauncher();
+    // Neither data file exists yet: the two first-start messages, then the empty panel.
+    answer(launcher::box(QStringLiteral("プログラム登録ファイルオープンエラー")), {QStringLiteral("Return")});
+    answer(launcher::box(QStringLiteral("初期化エラー")), {QStringLiteral("Return")});
+    const QString panel = window(launcher::panel());
+
+    // The dropped program opens the registration dialog with its title selected: typing replaces it.
+    dropFiles({program}, panel, launcher::cellCentre(1));
+    const QString dialog = window(launcher::registrationDialog());
+    x->type(dialog, QStringLiteral("Recorder"));
+    x->click(dialog, launcher::registerButton());
+    waitUntilGone(dialog, QStringLiteral("the registration dialog"));
+
+    // A first start starts entries by a double click; the program runs in its own folder.
+    x->click(panel, launcher::cellCentre(1), 1, 2);
+    std::vector<StartRecord> records = recorder.waitForRecords(1);
+    ASSERT_EQ(records.size(), 1u) << "the registered program did not start";
+    EXPECT_EQ(records[0].folder, canonical(apps));
+    EXPECT_TRUE(records[0].arguments.isEmpty());
+
+    // A document dropped on the entry starts the program with the document.
+    dropFiles({document}, panel, launcher::cellCentre(1));
+    records = recorder.waitForRecords(2);
+    ASSERT_EQ(records.size(), 2u) << "the dropped document did not start the program";
+    const StartRecord opened = findRecord(records, true);
+    EXPECT_EQ(opened.arguments, QStringList{document});
+    EXPECT_EQ(opened.folder, canonical(apps));
+
+    ASSERT_NO_FATAL_FAILURE(exitThroughTheMenu(panel, launcher));
+    const QStringList registration = readLines(programFile(QStringLiteral("zuno.prg")));
+    ASSERT_EQ(registration.size(), 9 + 5) << registration.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(registration[2], QStringLiteral("\" 1\"")); // one entry
+    const QStringList entry = {QStringLiteral("\"Recorder\""), QStringLiteral("\"recorder\""),
+                               QLatin1Char('"') + apps + QLatin1Char('"'), QStringLiteral("\"recorder\""),
+                               QStringLiteral("\"1\"")};
+    EXPECT_EQ(registration.mid(9), entry);
+    EXPECT_EQ(readLines(programFile(QStringLiteral("zunorun.ini"))).size(), 6);
+
+    // The next start reads both files back: no messages, and the entry starts again.
+    QProcess &again = startLauncher();
+    const QString panelAgain = window(launcher::panel());
+    x->click(panelAgain, launcher::cellCentre(1), 1, 2);
+    records = recorder.waitForRecords(3);
+    ASSERT_EQ(records.size(), 3u) << "the entry read back from zuno.prg did not start";
+    ASSERT_NO_FATAL_FAILURE(exitThroughTheMenu(panelAgain, again));
+}
+
+} // namespace
+} // namespace zuno::test
