@@ -8,6 +8,8 @@ packages=(
     libgtest-dev libgmock-dev
     libfltk1.3-dev libxcursor-dev libxinerama-dev libxft-dev libxrender-dev libfontconfig-dev
     xvfb xdotool x11-utils imagemagick openbox fonts-noto-cjk adwaita-icon-theme
+    # the programs open folders, documents and the help page through xdg-open
+    xdg-utils
     # installing and packaging checks
     desktop-file-utils dpkg-dev
     # static archives MENDO.OBJ links in (most come with libfltk1.3-dev and libxft-dev already)

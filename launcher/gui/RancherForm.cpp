@@ -8,10 +8,8 @@
 #include "launcher/gui/frmSplash.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QStandardPaths>
 
 #include <cmath>
 
@@ -116,9 +114,9 @@ RancherForm::StartResult RancherForm::Form_Load()
     TwipsPerPixelX = m_platform.twipsPerPixelX();
     TwipsPerPixelY = m_platform.twipsPerPixelY();
 
-    // The file manager's opener stands where the Windows folder was.
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    WindowsDir = opener.isEmpty() ? QString() : QFileInfo(opener).absolutePath();
+    // The file manager's opener stands where the Windows folder was; without one, the folder where it
+    // belongs, so that the messages still name a real folder.
+    WindowsDir = LauncherMenus::desktopToolsFolder();
 
     const LauncherFiles::LoadOutcome outcome = LoadLauncherFiles();
     if (outcome == LauncherFiles::LoadOutcome::CloseLauncher) {

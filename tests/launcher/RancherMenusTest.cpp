@@ -3,12 +3,12 @@
 // by reloading the window (both files written and read back, the extension program started again
 // when its link is on) or left alone by "キャンセル".
 #include "launcher/gui/RancherMenus.h"
-#include "launcher/gui/Form8.h"
 #include "launcher/core/LauncherFiles.h"
+#include "launcher/gui/Form8.h"
 #include "launcher/gui/RancherForm.h"
 
-#include "support/LauncherFileFixture.h"
 #include "platform/FakePlatform.h"
+#include "support/LauncherFileFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -95,6 +95,31 @@ TEST_F(RancherMenusTest, TheWindowsMainMenuHoldsTheItemsInOrder)
         names.append(action->objectName());
     EXPECT_EQ(names, QStringList({"mnuZunoKinou", "Dumy2", "mnuZunoCall", "blank3", "mnuOption", "mnuHelp", "blank1",
                                   "mnuVer", "blank2", "mnuEnd"}));
+}
+
+TEST_F(RancherMenusTest, WithoutAFileManagerOpenerTheMessageNamesARealFolder)
+{
+    // A desktop without xdg-utils: no opener anywhere on PATH, and opening a folder fails.
+    QTemporaryDir emptyPath;
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(emptyPath.path()));
+    writeFiles(valueLines({"True", " False", " False", " False", "True", " False"})); // Explorer with 拡張機能
+    platform.desktopOpenSucceeds = false;
+    auto form = start();
+    qputenv("PATH", savedPath);
+
+    for (const char *item : {"mnuZunoCall", "mnuZunoKinou"}) {
+        platform.messages.clear();
+        QAction *action = form->mnuIconMain->findChild<QAction *>(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+        ASSERT_FALSE(platform.messages.empty()) << item;
+        const QString text = platform.messages[0].text;
+        const QString folder = text.section(QLatin1Char(' '), 0, 0);
+        EXPECT_EQ(text, folder + QStringLiteral(" にエクスプローラが存在しません")) << item;
+        EXPECT_FALSE(folder.isEmpty()) << item;
+        EXPECT_TRUE(QFileInfo(folder).isDir()) << text.toStdString();
+    }
 }
 
 TEST_F(RancherMenusTest, StartUpStartsTheExtensionProgramOnlyWhenItsLinkIsOn)
