@@ -37,7 +37,7 @@ void TotalSizeTool::FFVolume_OLEDragDrop(const QStringList &paths)
     palette().stopIdleTimer();
     palette().SoundPlay(palette().programFile(QStringLiteral("kinou.wav")));
     // One cluster size for every item: that of the leading item's file system.
-    const std::optional<qint64> clusterSize = TotalSizeCalc::clusterSizeOf(paths.first());
+    const std::optional<qint64> clusterSize = clusterSizeProbe(paths.first());
     if (!clusterSize) {
         palette().platform().messageBox(paths.first() + QChar(13) + NoClusterSizeMessage, MsgStyle::Critical,
                                         TotalSizeTitle);

@@ -12,7 +12,9 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace zuno
 {
@@ -31,6 +33,9 @@ class TotalSizeTool : public PaletteTool, private TotalSizeObserver
 
     void drop(PaletteButton button, const QStringList &paths) override;
     void FFVolume_OLEDragDrop(const QStringList &paths);
+
+    // Reads the cluster size of a path's file system (tests put a failing one here).
+    std::function<std::optional<qint64>(const QString &)> clusterSizeProbe = &TotalSizeCalc::clusterSizeOf;
 
     // The last calculation's figures (for the message and tests).
     qint64 lastTotal() const { return m_lastTotal; }

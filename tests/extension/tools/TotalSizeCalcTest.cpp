@@ -147,6 +147,24 @@ TEST_F(TotalSizeCalcTest, UnreadableFoldersAreSkippedAndTheWalkGoesOn)
     ::chmod(QFile::encodeName(path("u/closed")).constData(), 0755);
 }
 
+TEST_F(TotalSizeCalcTest, FoldersThatVanishAfterTheWalkAreSkippedAndTheRestCounts)
+{
+    // Between finding the folders and measuring their files one folder goes away (as root cannot
+    // be kept out of a folder, this is how a folder fails to open here).
+    struct VanishingObserver : RecordingObserver {
+        QString doomed;
+        void walkFinished() override { QDir(doomed).removeRecursively(); }
+    } vanishing;
+    vanishing.doomed = path("v/b");
+    writeSized(path("v/a/file"), 10);
+    writeSized(path("v/b/file"), 1000);
+    writeSized(path("v/c/file"), 20);
+    TotalSizeCalc calc{vanishing};
+    calc.ClusterSize = 4096;
+    EXPECT_EQ(calc.CalcTotalSize({path("v")}), 30);
+    EXPECT_EQ(calc.ClusterCount, 2);
+}
+
 TEST_F(TotalSizeCalcTest, MissingItemsAddNothingAndTheOthersCount)
 {
     writeSized(path("here"), 10);
