@@ -30,6 +30,8 @@ std::string temporaryName(const std::string &name)
 
 constexpr int kNameAttempts = 64;
 
+bool g_namedOnly = false;
+
 } // namespace
 
 bool ReplacementFile::create(const std::string &targetPath)
@@ -74,7 +76,7 @@ bool ReplacementFile::createUnnamed(const std::string &folder)
     // An unnamed file vanishes by itself if the process dies before commit. It gets its name through
     // /proc at commit, so without /proc a named temporary file is used instead.
     struct stat proc;
-    if (::stat("/proc/self/fd", &proc) != 0)
+    if (g_namedOnly || ::stat("/proc/self/fd", &proc) != 0)
         return false;
     const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -159,5 +161,17 @@ void ReplacementFile::discard()
     m_temporary.clear();
     m_file.close();
 }
+
+namespace testing
+{
+ScopedNamedTemporaryFiles::ScopedNamedTemporaryFiles()
+{
+    g_namedOnly = true;
+}
+ScopedNamedTemporaryFiles::~ScopedNamedTemporaryFiles()
+{
+    g_namedOnly = false;
+}
+} // namespace testing
 
 } // namespace korval

@@ -64,4 +64,18 @@ class ReplacementFile
     mode_t m_createdMode = 0;
 };
 
+namespace testing
+{
+// Makes every ReplacementFile use a named temporary file, as on file systems without unnamed ones
+// (an in-process seam for the tests, not part of the exported interface).
+class ScopedNamedTemporaryFiles
+{
+  public:
+    ScopedNamedTemporaryFiles();
+    ~ScopedNamedTemporaryFiles();
+    ScopedNamedTemporaryFiles(const ScopedNamedTemporaryFiles &) = delete;
+    ScopedNamedTemporaryFiles &operator=(const ScopedNamedTemporaryFiles &) = delete;
+};
+} // namespace testing
+
 } // namespace korval

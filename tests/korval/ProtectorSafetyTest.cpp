@@ -2,6 +2,7 @@
 // disk, leave a temporary file behind, follow a name or a link out of the folder, or hang on
 // something that is not a file.
 #include "KorvalTestSupport.h"
+#include "ReplacementFile.h"
 #include "korval.h"
 
 #include <cstring>
@@ -15,12 +16,16 @@ namespace
 
 const Bytes kOldTarget = {'o', 'l', 'd', ' ', 'f', 'i', 'l', 'e', ',', ' ', 'k', 'e', 'e', 'p', '\n'};
 
-class KorvalProtectorSafetyTest : public TempFolderTest
+// Every case runs twice: with unnamed temporary files (where the file system has them) and with
+// named ones (as on file systems that lack them).
+class KorvalProtectorSafetyTest : public TempFolderTest, public ::testing::WithParamInterface<bool>
 {
   protected:
     void SetUp() override
     {
         TempFolderTest::SetUp();
+        if (GetParam())
+            m_named.emplace();
         m_descriptors = openDescriptors();
     }
     void TearDown() override
@@ -41,6 +46,7 @@ class KorvalProtectorSafetyTest : public TempFolderTest
     }
 
     int m_descriptors = 0;
+    std::optional<korval::testing::ScopedNamedTemporaryFiles> m_named;
 };
 
 // The size field holding text (each byte c stored as 2c + 4, zero-padded to 10).
@@ -50,7 +56,7 @@ void setSizeField(Bytes &file, const std::string &text)
         file[28 + i] = static_cast<unsigned char>(2 * (i < text.size() ? text[i] : 0) + 4);
 }
 
-TEST_F(KorvalProtectorSafetyTest, DamagedProtectedFileNeverTouchesAnExistingTarget)
+TEST_P(KorvalProtectorSafetyTest, DamagedProtectedFileNeverTouchesAnExistingTarget)
 {
     const Bytes plain = randomBytes(1000, 21);
     const Bytes whole = makeProtected(m_folder, plain);
@@ -92,7 +98,7 @@ TEST_F(KorvalProtectorSafetyTest, DamagedProtectedFileNeverTouchesAnExistingTarg
     }
 }
 
-TEST_F(KorvalProtectorSafetyTest, FullDiskKeepsTheOldFileAndLeavesNoTemporaryFile)
+TEST_P(KorvalProtectorSafetyTest, FullDiskKeepsTheOldFileAndLeavesNoTemporaryFile)
 {
     // Writes beyond the limit fail in the child, as on a full disk; the old files are larger than
     // the limit, so they could only be lost, not kept, by writing in place.
@@ -121,7 +127,7 @@ TEST_F(KorvalProtectorSafetyTest, FullDiskKeepsTheOldFileAndLeavesNoTemporaryFil
     EXPECT_EQ((std::vector<std::string>{"MEMO.TXT", "MEMO.ZPF", "source.TXT"}), folderNames(m_folder));
 }
 
-TEST_F(KorvalProtectorSafetyTest, FullFileSystemKeepsTheOldFile)
+TEST_P(KorvalProtectorSafetyTest, FullFileSystemKeepsTheOldFile)
 {
     // A real file system with room for the old files but not for the restored one beside them.
     ASSERT_EQ(0, ::mkdir(path("small").c_str(), 0755));
@@ -146,7 +152,7 @@ TEST_F(KorvalProtectorSafetyTest, FullFileSystemKeepsTheOldFile)
     ::umount2(small.c_str(), MNT_DETACH);
 }
 
-TEST_F(KorvalProtectorSafetyTest, HostileExtensionsAreRefusedWithNothingWritten)
+TEST_P(KorvalProtectorSafetyTest, HostileExtensionsAreRefusedWithNothingWritten)
 {
     ASSERT_EQ(0, ::mkdir(path("in").c_str(), 0755));
     const Bytes plain = {'s', 'e', 'c', 'r', 'e', 't'};
@@ -173,7 +179,7 @@ TEST_F(KorvalProtectorSafetyTest, HostileExtensionsAreRefusedWithNothingWritten)
     EXPECT_EQ(plain, readBytes(path("in/MEMO...")));
 }
 
-TEST_F(KorvalProtectorSafetyTest, LinkAtTheTargetIsReplacedNeverFollowed)
+TEST_P(KorvalProtectorSafetyTest, LinkAtTheTargetIsReplacedNeverFollowed)
 {
     ASSERT_EQ(0, ::mkdir(path("in").c_str(), 0755));
     ASSERT_EQ(0, ::mkdir(path("elsewhere").c_str(), 0755));
@@ -213,7 +219,7 @@ TEST_F(KorvalProtectorSafetyTest, LinkAtTheTargetIsReplacedNeverFollowed)
     EXPECT_EQ(0u, st.st_mode & 0222) << "read-only as stored";
 }
 
-TEST_F(KorvalProtectorSafetyTest, ReplacedFileKeepsItsPermissions)
+TEST_P(KorvalProtectorSafetyTest, ReplacedFileKeepsItsPermissions)
 {
     const Bytes plain = randomBytes(100, 28);
     makeProtected(m_folder, plain);
@@ -226,7 +232,7 @@ TEST_F(KorvalProtectorSafetyTest, ReplacedFileKeepsItsPermissions)
     EXPECT_EQ(plain, readBytes(path("MEMO.TXT")));
 }
 
-TEST_F(KorvalProtectorSafetyTest, FileWeMayNotWriteIsNotReplaced)
+TEST_P(KorvalProtectorSafetyTest, FileWeMayNotWriteIsNotReplaced)
 {
     const Bytes plain = randomBytes(100, 29);
     const Bytes protectedFile = makeProtected(m_folder, plain);
@@ -252,7 +258,7 @@ TEST_F(KorvalProtectorSafetyTest, FileWeMayNotWriteIsNotReplaced)
     EXPECT_EQ((std::vector<std::string>{"MEMO.TXT", "MEMO.ZPF", "source.TXT"}), folderNames(m_folder));
 }
 
-TEST_F(KorvalProtectorSafetyTest, NonFilesAreRefusedAtOnceWithNothingCreated)
+TEST_P(KorvalProtectorSafetyTest, NonFilesAreRefusedAtOnceWithNothingCreated)
 {
     ASSERT_EQ(0, ::mkdir(path("work").c_str(), 0755));
     ASSERT_EQ(0, ::mkfifo(path("work/pipe.ZPF").c_str(), 0644));
@@ -279,5 +285,8 @@ TEST_F(KorvalProtectorSafetyTest, NonFilesAreRefusedAtOnceWithNothingCreated)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(TemporaryFiles, KorvalProtectorSafetyTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Named" : "Unnamed"; });
 
 } // namespace
