@@ -101,7 +101,7 @@ std::optional<RestoreInfo> parseRestoreInfo(std::istream &in)
         return std::nullopt;
     // The pieces are looked up beside the program; a base that climbs into other folders is not a set.
     const std::string &base = lines[5];
-    if (base.empty() || base.find('/') != std::string::npos || hasControlCharacter(base))
+    if (base.empty() || base == "." || base == ".." || base.find('/') != std::string::npos || hasControlCharacter(base))
         return std::nullopt;
 
     RestoreInfo info;

@@ -24,7 +24,7 @@ std::string restoreInfoPath(const std::string &programPath);
 // keeps only its last path component without control characters (the piece base when nothing
 // usable is left).
 // Returns nothing when a line is missing, the count is not at least 1, the size is not a number, or
-// the piece base is empty, names another folder or holds control characters: such a file cannot
+// the piece base is empty, "." or "..", names another folder or holds control characters: such a file cannot
 // describe a set to join.
 std::optional<RestoreInfo> parseRestoreInfo(std::istream &in);
 

@@ -55,6 +55,7 @@ TEST(RestoreInfoParse, ReadsLinesOneTwoThreeAndSix)
         {"size overflows", "M\r\n 3 \r\n99999999999999999999999\r\n 32\r\nx\r\nM\r\n", false, "", 0, 0, ""},
         {"empty piece base", "MEMO.TXT\r\n 3 \r\n100\r\n 32\r\nx\r\n\r\n", false, "", 0, 0, ""},
         {"piece base in another folder", "MEMO.TXT\r\n 3 \r\n100\r\n 32\r\nx\r\n../etc/MEMO\r\n", false, "", 0, 0, ""},
+        {"piece base naming the parent folder", "MEMO.TXT\r\n 3 \r\n100\r\n 32\r\nx\r\n..\r\n", false, "", 0, 0, ""},
         {"piece base with a control character", "MEMO.TXT\r\n 3 \r\n100\r\n 32\r\nx\r\nME\x1bMO\r\n", false, "", 0, 0,
          ""},
         // Line 1 only offers a name: folders in it never reach the save dialog.
