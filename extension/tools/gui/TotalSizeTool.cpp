@@ -65,6 +65,7 @@ qint64 TotalSizeTool::CalcTotalSize(const QStringList &items)
     m_form7->show();
     Form4::pumpEvents();
     m_sinceProgress.invalidate();
+    m_progressUpdates = 0;
 
     const qint64 total = m_calc.CalcTotalSize(items);
 
@@ -89,6 +90,7 @@ bool TotalSizeTool::progressDue()
     if (m_sinceProgress.isValid() && m_sinceProgress.elapsed() < ProgressIntervalMs)
         return false;
     m_sinceProgress.start();
+    ++m_progressUpdates;
     return true;
 }
 

@@ -40,6 +40,8 @@ class TotalSizeTool : public PaletteTool, private TotalSizeObserver
     // The last calculation's figures (for the message and tests).
     qint64 lastTotal() const { return m_lastTotal; }
     const TotalSizeCalc &calc() const { return m_calc; }
+    // How often the progress window was brought up to date during the last calculation.
+    int progressUpdates() const { return m_progressUpdates; }
     // The progress window while a calculation runs (nullptr otherwise).
     Form4 *progressWindow() const { return m_form4; }
 
@@ -64,6 +66,7 @@ class TotalSizeTool : public PaletteTool, private TotalSizeObserver
     QElapsedTimer m_sinceProgress;
     qint64 m_lastTotal = 0;
     bool m_running = false;
+    int m_progressUpdates = 0;
 };
 
 } // namespace zuno
