@@ -42,7 +42,7 @@ class BackupRunView
 // window and the palette).
 struct BackupRunFlags {
     bool &ConfirmOverwrite;
-    int &OverwriteAnswer; // 1 overwrite, 2 keep, -1 stop everything, 6 copy without asking
+    qint16 &OverwriteAnswer; // 1 overwrite, 2 keep, -1 stop everything, 6 copy without asking
     bool &CopyCancelled;
     bool &AbortRequested;
 };

@@ -1,6 +1,8 @@
 // The palette's tools: one row per tool class, naming the buttons it serves. A button with no row
 // here shows its looks and takes drops, but does nothing with them.
 #include "extension/palette/gui/PaletteTool.h"
+
+#include "extension/backup/gui/BackupTool.h"
 #include "extension/protect/gui/ProtectTool.h"
 #include "extension/tools/gui/CopyAndRenameTool.h"
 #include "extension/tools/gui/DragStockTool.h"
@@ -20,6 +22,7 @@ const std::vector<PaletteToolRow> &paletteToolRows()
         {{PaletteButton::Warp}, [](ExpandForm &p) { return std::make_unique<WarpTool>(p); }},
         {{PaletteButton::CopyAndRename}, [](ExpandForm &p) { return std::make_unique<CopyAndRenameTool>(p); }},
         {{PaletteButton::FFVolume}, [](ExpandForm &p) { return std::make_unique<TotalSizeTool>(p); }},
+        {{PaletteButton::backup}, [](ExpandForm &p) { return std::make_unique<BackupTool>(p); }},
     };
     return rows;
 }

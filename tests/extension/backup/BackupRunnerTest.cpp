@@ -14,7 +14,7 @@ class BackupRunnerTest : public ::testing::Test
   protected:
     QTemporaryDir dir;
     bool ConfirmOverwrite = true;
-    int OverwriteAnswer = -1;
+    qint16 OverwriteAnswer = -1;
     bool CopyCancelled = false;
     bool AbortRequested = false;
     BackupRunFlags flags{ConfirmOverwrite, OverwriteAnswer, CopyCancelled, AbortRequested};
