@@ -40,13 +40,22 @@ QStringList EntryStarter::commandFor(const QString &startPath, const QStringList
     const std::optional<DesktopEntry> desktop = DesktopEntry::load(startPath);
     if (!desktop)
         return {};
-    QStringList command = desktop->commandLine(documents);
-    if (command.isEmpty())
-        return {};
     // An Exec line without a file field code ignores documents; pass them as an executable gets them.
-    if (!documents.isEmpty() && command == desktop->commandLine())
-        command += documents;
-    return command;
+    const bool appendDocuments = !desktop->takesDocuments();
+    QStringList program = desktop->commandLine(appendDocuments ? QStringList() : documents);
+    if (program.isEmpty())
+        return {};
+    if (appendDocuments)
+        program += documents;
+    return desktop->runsInTerminal() ? DesktopEntry::inTerminal(program) : program;
+}
+
+QString EntryStarter::folderFor(const QString &startPath, const QString &entryFolder)
+{
+    if (!isDesktopFileName(startPath))
+        return entryFolder;
+    const std::optional<DesktopEntry> desktop = DesktopEntry::load(startPath);
+    return desktop && !desktop->workingFolder().isEmpty() ? desktop->workingFolder() : entryFolder;
 }
 
 bool EntryStarter::isFileManager(const QString &startFile)
@@ -93,7 +102,7 @@ StartOutcome EntryStarter::startEntry(const RancherEntry &entry, bool launchLock
     }
     if (settings.SoundOn)
         m_platform.playSound(m_programFolder + QStringLiteral("/kinou.wav"));
-    if (!startCommand(commandFor(entry.startPath()), entry.AppliFolder)) {
+    if (!startCommand(commandFor(entry.startPath()), folderFor(entry.startPath(), entry.AppliFolder))) {
         m_platform.messageBox(startFailedText(), MsgStyle::Critical);
         backToProgramFolder();
         return StartOutcome::StartFailed;
@@ -117,7 +126,7 @@ int EntryStarter::openDocuments(const RancherEntry &entry, const QStringList &do
     const QString startPath = entry.startPath();
     for (const QString &document : documents) {
         // Linux has no short names: the path itself is passed, as one argument.
-        if (startCommand(commandFor(startPath, {document}), entry.AppliFolder))
+        if (startCommand(commandFor(startPath, {document}), folderFor(startPath, entry.AppliFolder)))
             ++started;
         else
             m_platform.messageBox(failedText, MsgStyle::Critical);

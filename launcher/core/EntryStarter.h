@@ -41,9 +41,13 @@ class EntryStarter
     int openDocuments(const RancherEntry &entry, const QStringList &documents);
 
     // Program and arguments that start `startPath` with the given documents; empty when the file
-    // is a desktop entry that cannot be read or has no usable Exec line. A desktop entry whose Exec
-    // line takes no file gets the documents appended, as an executable does.
+    // is a desktop entry that cannot be read or has no usable Exec line (or wants a terminal and the
+    // desktop has none). A desktop entry is started by the Desktop Entry rules (field codes, also
+    // inside an argument; Terminal=true in the desktop's terminal); one whose Exec line takes no file
+    // gets the documents appended, as an executable does.
     static QStringList commandFor(const QString &startPath, const QStringList &documents = QStringList());
+    // The folder a start runs in: a desktop entry's Path= when it has one, else the entry's folder.
+    static QString folderFor(const QString &startPath, const QString &entryFolder);
 
     // True when the startup file is a file manager (the desktop's counterpart of Explorer).
     static bool isFileManager(const QString &startFile);

@@ -42,3 +42,26 @@ TEST(DesktopEntry, FileNameRuleIgnoresCase)
     EXPECT_TRUE(isDesktopFileName(QStringLiteral("A.DESKTOP")));
     EXPECT_FALSE(isDesktopFileName(QStringLiteral("desktop")));
 }
+
+TEST(DesktopEntry, TranslatedNameFollowsTheMessageLocale)
+{
+    const DesktopEntry e = DesktopEntry::parse(QStringLiteral(
+        "[Desktop Entry]\nName=Editor\nName[ja]=エディタ\nName[sr_RS]=Уредник\nName[sr@latin]=Urednik\n"));
+    const struct {
+        const char *locale;
+        const char *name;
+    } cases[] = {
+        {"ja_JP.UTF-8", "エディタ"}, {"ja", "エディタ"},        {"sr_RS.UTF-8", "Уредник"}, {"sr_RS@latin", "Уредник"},
+        {"sr_ME@latin", "Urednik"},  {"de_DE.UTF-8", "Editor"}, {"C.UTF-8", "Editor"},
+    };
+    const bool wasSet = qEnvironmentVariableIsSet("LC_ALL");
+    const QByteArray saved = qgetenv("LC_ALL");
+    for (const auto &c : cases) {
+        qputenv("LC_ALL", c.locale);
+        EXPECT_EQ(e.localizedName(), QString::fromUtf8(c.name)) << c.locale;
+    }
+    if (wasSet)
+        qputenv("LC_ALL", saved);
+    else
+        qunsetenv("LC_ALL");
+}

@@ -1,8 +1,8 @@
 // Starting entries and opening documents with real child processes that record how they started.
 #include "launcher/core/EntryStarter.h"
 
-#include "support/StartRecorder.h"
 #include "platform/FakePlatform.h"
+#include "support/StartRecorder.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -227,6 +227,142 @@ TEST_F(EntryStarterTest, DocumentsGoWhereADesktopEntryWantsThem)
     const std::vector<StartRecord> records = m_recorder->waitForRecords(1);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].arguments, (QStringList{doc, QStringLiteral("--after")}));
+}
+
+// Sets environment variables for the life of a test step and restores them afterwards.
+class Environment
+{
+  public:
+    void set(const char *name, const QByteArray &value)
+    {
+        m_saved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        qputenv(name, value);
+    }
+    void unset(const char *name)
+    {
+        m_saved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        qunsetenv(name);
+    }
+    ~Environment()
+    {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+            if (it->wasSet)
+                qputenv(it->name, it->value);
+            else
+                qunsetenv(it->name);
+        }
+    }
+
+  private:
+    struct Saved {
+        const char *name;
+        bool wasSet;
+        QByteArray value;
+    };
+    std::vector<Saved> m_saved;
+};
+
+TEST_F(EntryStarterTest, DesktopEntriesStartByTheDesktopEntryRules)
+{
+    const QString script = m_recorder->writeScript(appFolder(), QStringLiteral("viewer"));
+    const QString workFolder = path(QStringLiteral("work"));
+    const QString terminals = path(QStringLiteral("terminals"));
+    ASSERT_TRUE(QDir().mkpath(workFolder));
+    ASSERT_TRUE(QDir().mkpath(terminals));
+    const QString chosenTerminal = m_recorder->writeScript(terminals, QStringLiteral("my-terminal"));
+    m_recorder->writeScript(terminals, QStringLiteral("x-terminal-emulator"));
+    const QString doc = path(QStringLiteral("メモ 1.txt"));
+    const QString entryFile = appFolder() + QStringLiteral("/entry.desktop");
+
+    struct Case {
+        const char *what;
+        QString exec;      // after the quoted script path
+        QString moreLines; // further keys
+        QStringList documents;
+        const char *terminal; // $TERMINAL; nullptr = unset (x-terminal-emulator from PATH)
+        QString program;      // the recording script that ran
+        QString folder;
+        QStringList arguments;
+    } cases[] = {
+        {"icon, translated name, file",
+         "%i %c %k",
+         "Icon=accessories-text-editor\nName[ja]=記録係\n",
+         {},
+         nullptr,
+         "viewer",
+         appFolder(),
+         {"--icon", "accessories-text-editor", "記録係", entryFile}},
+        {"no icon: %i gives nothing", "--a %i --b", "", {}, nullptr, "viewer", appFolder(), {"--a", "--b"}},
+        {"code inside an argument",
+         "--file=%f --x",
+         "",
+         {doc},
+         nullptr,
+         "viewer",
+         appFolder(),
+         {"--file=" + doc, "--x"}},
+        {"no file code: appended", "--only", "", {doc}, nullptr, "viewer", appFolder(), {"--only", doc}},
+        {"Path= is the working folder", "%F", "Path=" + workFolder + "\n", {doc}, nullptr, "viewer", workFolder, {doc}},
+        {"Terminal=true: $TERMINAL",
+         "--t %f",
+         "Terminal=true\n",
+         {doc},
+         "my-terminal",
+         "my-terminal",
+         appFolder(),
+         {"-e", script, "--t", doc}},
+        {"Terminal=true: x-terminal-emulator",
+         "--t",
+         "Terminal=true\n",
+         {},
+         nullptr,
+         "x-terminal-emulator",
+         appFolder(),
+         {"-e", script, "--t"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Environment environment;
+        environment.set("LC_ALL", "ja_JP.UTF-8");
+        environment.set("PATH", QFile::encodeName(terminals) + ':' + qgetenv("PATH"));
+        if (c.terminal)
+            environment.set("TERMINAL", QFile::encodeName(chosenTerminal));
+        else
+            environment.unset("TERMINAL");
+        StartRecorder::writeDesktopFile(appFolder(), QStringLiteral("entry.desktop"),
+                                        QStringLiteral("\"%1\" ").arg(script) + c.exec, c.moreLines);
+        for (const QString &record : QDir(path(QStringLiteral("records"))).entryList(QDir::Files))
+            QFile::remove(path(QStringLiteral("records/")) + record);
+
+        const RancherEntry entry = entryFor(appFolder(), QStringLiteral("entry.desktop"));
+        if (c.documents.isEmpty())
+            EXPECT_EQ(m_starter->startEntry(entry, false, m_settings), StartOutcome::Started);
+        else
+            EXPECT_EQ(m_starter->openDocuments(entry, c.documents), 1);
+        const std::vector<StartRecord> records = m_recorder->waitForRecords(1);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].program, c.program);
+        EXPECT_EQ(records[0].folder, canonical(c.folder));
+        EXPECT_EQ(records[0].arguments, c.arguments);
+        expectBackInProgramFolder();
+    }
+    EXPECT_TRUE(m_platform.messages.empty());
+}
+
+TEST_F(EntryStarterTest, ATerminalEntryWithoutATerminalCannotStart)
+{
+    const QString script = m_recorder->writeScript(appFolder(), QStringLiteral("viewer"));
+    StartRecorder::writeDesktopFile(appFolder(), QStringLiteral("entry.desktop"), QStringLiteral("\"%1\"").arg(script),
+                                    QStringLiteral("Terminal=true\n"));
+    QTemporaryDir emptyPath;
+    Environment environment;
+    environment.set("PATH", QFile::encodeName(emptyPath.path()));
+    environment.unset("TERMINAL");
+    EXPECT_EQ(m_starter->startEntry(entryFor(appFolder(), QStringLiteral("entry.desktop")), false, m_settings),
+              StartOutcome::StartFailed);
+    EXPECT_EQ(m_platform.messageTexts(), QStringList{QStringLiteral("アプリケーションを実行できません") + CR +
+                                                     QStringLiteral("ファイル管理プログラムから実行してみて下さい")});
+    EXPECT_TRUE(m_recorder->records().empty());
 }
 
 TEST_F(EntryStarterTest, DocumentFailuresAreReportedOncePerStepAndTheRestGoesOn)

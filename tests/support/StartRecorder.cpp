@@ -46,13 +46,15 @@ QString StartRecorder::writeScript(const QString &folder, const QString &name) c
     return path;
 }
 
-QString StartRecorder::writeDesktopFile(const QString &folder, const QString &name, const QString &exec)
+QString StartRecorder::writeDesktopFile(const QString &folder, const QString &name, const QString &exec,
+                                        const QString &moreLines)
 {
     const QString path = folder + QLatin1Char('/') + name;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
-    file.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Recorder\nExec=%1\n").arg(exec).toUtf8());
+    file.write(
+        (QStringLiteral("[Desktop Entry]\nType=Application\nName=Recorder\nExec=%1\n").arg(exec) + moreLines).toUtf8());
     return path;
 }
 

@@ -31,8 +31,10 @@ class StartRecorder
 
     // Writes an executable recording script `name` into `folder`; returns its path.
     QString writeScript(const QString &folder, const QString &name) const;
-    // Writes a desktop entry `name` into `folder` with the given Exec line; returns its path.
-    static QString writeDesktopFile(const QString &folder, const QString &name, const QString &exec);
+    // Writes a desktop entry `name` into `folder` with the given Exec line (and further key lines, each
+    // ending in a line break); returns its path.
+    static QString writeDesktopFile(const QString &folder, const QString &name, const QString &exec,
+                                    const QString &moreLines = QString());
 
     // Every record so far.
     std::vector<StartRecord> records() const;
