@@ -1,6 +1,6 @@
 #pragma once
-// Narrow text as our files hold it. We write UTF-8; files made by the Windows programs are in code
-// page 932 (Shift-JIS), so every reader accepts both: bytes that are not valid UTF-8 are read as CP932.
+// Narrow text as our files hold it. We write UTF-8; CP932 files (code page 932, Shift-JIS) are read
+// too, so every reader accepts both: bytes that are not valid UTF-8 are read as CP932.
 
 #include <QByteArray>
 #include <QString>

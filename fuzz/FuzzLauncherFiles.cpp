@@ -1,7 +1,6 @@
 // Any bytes as zuno.prg (with a good zunorun.ini): loading must end in one of its outcomes, and a
 // loaded model must be consistent enough to save again.
 #include "launcher/core/LauncherFiles.h"
-#include "platform/FakePlatform.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,8 +12,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static QTemporaryDir folder;
-    static zuno::FakePlatform platform;
-    platform.messages.clear();
     {
         QFile prg(folder.filePath(QStringLiteral("zuno.prg")));
         if (!prg.open(QIODevice::WriteOnly))
@@ -25,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             return 0;
         ini.write("\"True\"\r\n\" False\"\r\n\" False\"\r\n\" False\"\r\n\" False\"\r\n\" False\"\r\n");
     }
-    zuno::LauncherFiles files(platform, folder.path());
+    zuno::LauncherFiles files(folder.path());
     zuno::LauncherModel model;
-    const auto outcome = files.load(model);
+    const auto outcome = files.load(model).outcome;
     if (outcome == zuno::LauncherFiles::LoadOutcome::Loaded) {
         if (model.Columns < 1 || model.Rows < 1 || model.FirstShown < 1)
             std::abort();

@@ -47,10 +47,7 @@ bool LauncherFiles::gridFits(int columns, int rows)
     return columns * rows <= std::numeric_limits<int16_t>::max();
 }
 
-LauncherFiles::LauncherFiles(Platform &platform, QString programFolder)
-    : m_platform(platform), m_programFolder(std::move(programFolder))
-{
-}
+LauncherFiles::LauncherFiles(QString programFolder) : m_programFolder(std::move(programFolder)) {}
 
 QString LauncherFiles::registrationPath() const
 {
@@ -103,7 +100,7 @@ QString LauncherFiles::registrationOpenFailedText()
     return QStringLiteral("アプリケーション登録用ファイルが開けません");
 }
 
-LauncherFiles::LoadOutcome LauncherFiles::load(LauncherModel &model, const std::function<void()> &beforeBrokenMessage)
+LauncherFiles::LoadResult LauncherFiles::load(LauncherModel &model)
 {
     // Loaded by the one running launcher only: a temporary file beside a data file is what a save cut
     // short left.
@@ -112,32 +109,34 @@ LauncherFiles::LoadOutcome LauncherFiles::load(LauncherModel &model, const std::
     m_heldEntries.clear();
     model.resetToDefaults();
 
-    const ReadResult registration = readRegistration(model);
+    LoadResult result;
+    const ReadResult registration = readRegistration(model, result.messages);
     if (registration == ReadResult::Broken) {
-        if (beforeBrokenMessage)
-            beforeBrokenMessage();
-        m_platform.messageBox(brokenRegistrationText(), MsgStyle::Critical);
-        return LoadOutcome::CloseLauncher;
+        result.messages.push_back({brokenRegistrationText(), MsgStyle::Critical, QString()});
+        result.outcome = LoadOutcome::CloseLauncher;
+        return result;
     }
 
     LauncherSettings settings;
     if (!readSettings(settings)) {
-        m_platform.messageBox(settingsReadFailedText(), MsgStyle::Critical, settingsReadFailedTitle());
+        result.messages.push_back({settingsReadFailedText(), MsgStyle::Critical, settingsReadFailedTitle()});
         model.settings = LauncherSettings{};
         // The panel comes up empty, but the registrations stay ours to write back.
         m_heldEntries = model.entries();
         model.clearEntries();
-        return LoadOutcome::StartUpEndsEarly;
+        result.outcome = LoadOutcome::StartUpEndsEarly;
+        return result;
     }
     model.settings = settings;
-    return registration == ReadResult::Missing ? LoadOutcome::LoadedWithDefaults : LoadOutcome::Loaded;
+    result.outcome = registration == ReadResult::Missing ? LoadOutcome::LoadedWithDefaults : LoadOutcome::Loaded;
+    return result;
 }
 
-LauncherFiles::ReadResult LauncherFiles::readRegistration(LauncherModel &model)
+LauncherFiles::ReadResult LauncherFiles::readRegistration(LauncherModel &model, std::vector<FileMessage> &messages)
 {
     std::optional<ValueLineReader> reader = ValueLineReader::open(registrationPath());
     if (!reader) {
-        m_platform.messageBox(missingRegistrationText(), MsgStyle::Ok | MsgStyle::Question, missingRegistrationTitle());
+        messages.push_back({missingRegistrationText(), MsgStyle::Ok | MsgStyle::Question, missingRegistrationTitle()});
         return ReadResult::Missing;
     }
 
@@ -173,7 +172,7 @@ LauncherFiles::ReadResult LauncherFiles::readRegistration(LauncherModel &model)
     model.clearEntries();
     for (int i = 1; i <= *count; ++i) {
         if (reader->atEnd()) {
-            m_platform.messageBox(damagedPartText(), MsgStyle::Critical, damagedPartTitle());
+            messages.push_back({damagedPartText(), MsgStyle::Critical, damagedPartTitle()});
             break;
         }
         RancherEntry entry;
@@ -208,7 +207,7 @@ bool LauncherFiles::readSettings(LauncherSettings &settings) const
     return true;
 }
 
-bool LauncherFiles::save(const LauncherModel &model, bool windowMinimized)
+std::optional<FileMessage> LauncherFiles::save(const LauncherModel &model, bool windowMinimized)
 {
     std::vector<RancherEntry> entries = m_heldEntries;
     entries.insert(entries.end(), model.entries().begin(), model.entries().end());
@@ -233,21 +232,17 @@ bool LauncherFiles::save(const LauncherModel &model, bool windowMinimized)
     }
     // Every failure, opening or writing, keeps the previous file whole (the save is atomic), so
     // the one message that fits them all is that the file could not be opened.
-    if (registration.save(registrationPath()) != ValueLineWriter::SaveResult::Saved) {
-        m_platform.messageBox(registrationOpenFailedText(), MsgStyle::Critical);
-        return false;
-    }
+    if (registration.save(registrationPath()) != ValueLineWriter::SaveResult::Saved)
+        return FileMessage{registrationOpenFailedText(), MsgStyle::Critical, QString()};
 
     const LauncherSettings &s = model.settings;
     ValueLineWriter settings;
     for (bool value : {s.SoundOn, s.AlwaysOnTop, s.StartExWithLauncher, s.StartExWithExplorer, s.StartExplorerWithEx,
                        s.ShrinkToTaskbar})
         settings.add(boolText(value));
-    if (settings.save(settingsPath()) != ValueLineWriter::SaveResult::Saved) {
-        m_platform.messageBox(registrationOpenFailedText(), MsgStyle::Critical);
-        return false;
-    }
-    return true;
+    if (settings.save(settingsPath()) != ValueLineWriter::SaveResult::Saved)
+        return FileMessage{registrationOpenFailedText(), MsgStyle::Critical, QString()};
+    return std::nullopt;
 }
 
 } // namespace zuno

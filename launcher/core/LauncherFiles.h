@@ -2,27 +2,34 @@
 // Reading and writing the launcher's two files in its program folder: zuno.prg (window position,
 // panel layout, two behaviour settings and the entry list) and zunorun.ini (six on/off settings).
 //
-// load() shows every message of a failed read through the Platform and tells the window how
-// start-up goes on; save() writes zuno.prg, then zunorun.ini, each replaced atomically, so a failed
-// save always leaves the previous file whole.
+// load() reports how start-up goes on and the messages a failed read has for the user, in the order
+// they are shown; save() writes zuno.prg, then zunorun.ini, each replaced atomically, so a failed
+// save always leaves the previous file whole, and reports its message. The window shows them.
 
 #include "launcher/core/LauncherModel.h"
 #include "platform/Platform.h"
 
 #include <QString>
 
-#include <functional>
+#include <optional>
 #include <vector>
 
 namespace zuno
 {
+
+// A message box for the user: its text, style and title (empty = the program's title).
+struct FileMessage {
+    QString text;
+    MsgStyle style = MsgStyle::Ok;
+    QString title;
+};
 
 class LauncherFiles
 {
   public:
     // `dataFolder`: where the files live (the program folder, or the per-user folder of an installed
     // copy: common/DataFolder.h).
-    LauncherFiles(Platform &platform, QString dataFolder);
+    explicit LauncherFiles(QString dataFolder);
 
     enum class LoadOutcome {
         Loaded,             // both files read (perhaps after the damaged-part message)
@@ -31,13 +38,17 @@ class LauncherFiles
         CloseLauncher,      // zuno.prg broken: the launcher closes itself and writes nothing
     };
 
-    // Fills `model` from both files. `beforeBrokenMessage` runs just before the broken-file message
-    // (the splash window closes first).
-    LoadOutcome load(LauncherModel &model, const std::function<void()> &beforeBrokenMessage = {});
+    struct LoadResult {
+        LoadOutcome outcome = LoadOutcome::Loaded;
+        std::vector<FileMessage> messages; // in the order they are shown
+    };
+    // Fills `model` from both files. With CloseLauncher the window closes its splash before it shows
+    // the broken-file message.
+    LoadResult load(LauncherModel &model);
 
-    // Writes both files from `model`; "0" as the position when the window is minimised. On failure
-    // the message has been shown, zunorun.ini is not written and false is returned.
-    bool save(const LauncherModel &model, bool windowMinimized);
+    // Writes both files from `model`; "0" as the position when the window is minimised. Nothing when
+    // both were written; else the message to show (zunorun.ini is then not written).
+    std::optional<FileMessage> save(const LauncherModel &model, bool windowMinimized);
 
     QString registrationPath() const;
     QString settingsPath() const;
@@ -63,10 +74,9 @@ class LauncherFiles
 
   private:
     enum class ReadResult { Read, Missing, Broken };
-    ReadResult readRegistration(LauncherModel &model);
+    ReadResult readRegistration(LauncherModel &model, std::vector<FileMessage> &messages);
     bool readSettings(LauncherSettings &settings) const;
 
-    Platform &m_platform;
     QString m_programFolder;
     std::vector<RancherEntry> m_heldEntries;
 };

@@ -51,7 +51,7 @@ bool LauncherMenus::startExtensionProgram()
 
 bool LauncherMenus::startFileManager()
 {
-    // Explorer on its own opens at the user's home folder.
+    // The file manager on its own opens at the user's home folder.
     return m_platform.openWithDesktop(QDir::homePath());
 }
 

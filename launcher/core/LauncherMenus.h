@@ -60,8 +60,8 @@ class LauncherMenus
     // Where the options window opens: 3510 twips left of and 1275 twips above the screen centre.
     QPoint optionsWindowPositionTwips() const;
 
-    // The folder of the desktop's opener (xdg-open), the counterpart of the Windows folder that
-    // holds Explorer; /usr/bin when none is installed.
+    // The folder of the desktop's opener (xdg-open), named in the message when the file manager
+    // cannot be opened; /usr/bin when none is installed.
     static QString desktopToolsFolder();
 
   private:

@@ -61,8 +61,7 @@ void PanelPicture::resizeEvent(QResizeEvent *event)
         p.drawImage(0, 0, m_canvas);
         p.end();
         m_canvas = canvas;
-        if (onResized)
-            onResized();
+        emit resized();
     }
     QWidget::resizeEvent(event);
 }

@@ -7,22 +7,18 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-
 namespace zuno
 {
 
 class PanelPicture : public QWidget
 {
+    Q_OBJECT
+
   public:
     explicit PanelPicture(QWidget *parent = nullptr);
 
     // Recognises the panel's own drags (entries moved by the mouse).
     QString Tag = QStringLiteral("IconMove");
-
-    // Called after the panel changed its size, with its content cleared where it grew; the window
-    // redraws it then.
-    std::function<void()> onResized;
 
     void clearPicture();
     void drawPicture(const QPixmap &picture, int x, int y);
@@ -30,6 +26,10 @@ class PanelPicture : public QWidget
     void drawIcon(const QIcon &icon, int x, int y);
 
     const QImage &canvas() const { return m_canvas; }
+
+  signals:
+    // The panel changed its size, with its content cleared where it grew; the window redraws it.
+    void resized();
 
   protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,8 +1,9 @@
 #include "launcher/gui/RancherForm.h"
 
 #include "common/DataFolder.h"
-
-#include "common/ValueText.h"
+#include "launcher/core/LauncherMenus.h"
+#include "launcher/core/PanelHitTest.h"
+#include "launcher/gui/IconMainMenu.h"
 #include "launcher/gui/LauncherPictures.h"
 #include "launcher/gui/RancherMenus.h"
 #include "launcher/gui/frmSplash.h"
@@ -16,16 +17,9 @@
 namespace zuno
 {
 
-namespace
-{
-
-constexpr int CellSize = 40;
-
-} // namespace
-
 RancherForm::RancherForm(Platform &platform, QString programFolder, QWidget *parent)
     : QWidget(parent), m_platform(platform), m_programFolder(std::move(programFolder)),
-      m_files(m_platform, dataFolderFor(m_programFolder))
+      m_panel(m_platform, m_programFolder), m_files(dataFolderFor(m_programFolder))
 {
     setObjectName(QStringLiteral("RancherForm"));
     setWindowTitle(programTitle());
@@ -34,7 +28,7 @@ RancherForm::RancherForm(Platform &platform, QString programFolder, QWidget *par
 
     Picture1 = new PanelPicture(this);
     Picture1->installEventFilter(this);
-    Picture1->onResized = [this] { Form_Paint(); };
+    connect(Picture1, &PanelPicture::resized, this, [this] { Form_Paint(); });
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -60,24 +54,19 @@ RancherForm::RancherForm(Platform &platform, QString programFolder, QWidget *par
     connect(&m_timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
     // A window that never shrinks below one cell each way (Form_Resize refuses smaller grids).
-    setMinimumSize(CellSize + 4 - FrameWidth, CellSize + 4 - FrameHeight);
+    setMinimumSize(PanelHitTest::CellSize + 4 - FrameWidth, PanelHitTest::CellSize + 4 - FrameHeight);
 
     m_ImageList2_1 = LauncherPictures::ImageList2_1();
     m_ImageLIst2_2 = LauncherPictures::ImageLIst2_2();
     m_ImageList1 = LauncherPictures::ImageList1();
 
     // The design size: the default grid of 10 x 2 cells.
-    TwipsPerPixelX = m_platform.twipsPerPixelX();
-    TwipsPerPixelY = m_platform.twipsPerPixelY();
-    setCellCount();
-    Picture1->setGeometry(0, 0, m_model.Columns * CellSize + 4, m_model.Rows * CellSize + 4);
-    setWindowSizeTwips((Picture1->width() + FrameWidth) * TwipsPerPixelX,
-                       (Picture1->height() + FrameHeight) * TwipsPerPixelY);
+    Picture1->setGeometry(QRect(QPoint(0, 0), m_panel.panelSize()));
+    applyWindowSize();
 
-    // The main popup menu's commands, the extension program at start-up and the options window.
-    RancherMenus::install(*this);
-
-    // The entry menu mnuMain and its commands.
+    // The main popup menu's commands and the options window; the entry menu mnuMain.
+    m_menus = new RancherMenus(*this);
+    fillIconMainMenu(*mnuIconMain, m_menus->commands(), [this] { mnuEnd_Click(); });
     setUpMainMenu();
 }
 
@@ -95,55 +84,37 @@ RancherForm::StartResult RancherForm::Form_Load()
         return StartResult::SecondInstance;
     }
 
-    const QSize screen = m_platform.screenSizePixels();
-    ScreenCenterX = static_cast<int32_t>(roundHalfEven(screen.width() * m_platform.twipsPerPixelX() / 2));
-    ScreenCenterY = static_cast<int32_t>(roundHalfEven(screen.height() * m_platform.twipsPerPixelY() / 2));
-
+    m_panel.resetForStartUp();
     m_splash = new frmSplash();
-    m_splash->move(static_cast<int>(std::lround((ScreenCenterX - 2760) / m_platform.twipsPerPixelX())),
-                   static_cast<int>(std::lround((ScreenCenterY - 1710) / m_platform.twipsPerPixelY())));
+    m_splash->move(static_cast<int>(std::lround((m_panel.ScreenCenterX - 2760) / m_panel.TwipsPerPixelX)),
+                   static_cast<int>(std::lround((m_panel.ScreenCenterY - 1710) / m_panel.TwipsPerPixelY)));
     m_splash->show();
     QCoreApplication::processEvents();
 
-    m_model.resetToDefaults();
-    RenameMode = false;
-    LayoutHold = false;
-    LaunchLock = false;
-    setCellCount();
-
-    TwipsPerPixelX = m_platform.twipsPerPixelX();
-    TwipsPerPixelY = m_platform.twipsPerPixelY();
-
-    // The file manager's opener stands where the Windows folder was; without one, the folder where it
-    // belongs, so that the messages still name a real folder.
-    WindowsDir = LauncherMenus::desktopToolsFolder();
+    // The folder of the desktop's opener, named when the file manager cannot be opened; without one,
+    // the folder where it belongs, so that the messages still name a real folder.
+    m_windowsDir = LauncherMenus::desktopToolsFolder();
 
     const LauncherFiles::LoadOutcome outcome = LoadLauncherFiles();
     if (outcome == LauncherFiles::LoadOutcome::CloseLauncher) {
         m_saveOnClose = false;
-        closeSplash();
         return StartResult::ClosedItself;
     }
-    setWindowPositionTwips(m_model.WindowTop, m_model.WindowLeft);
+    setWindowPositionTwips(model().WindowTop, model().WindowLeft);
     if (outcome == LauncherFiles::LoadOutcome::StartUpEndsEarly) {
         // The window keeps its size and the grid follows it, as after any resize.
-        Form_Resize(QSize(static_cast<int>(std::lround(m_windowWidthTwips / TwipsPerPixelX)),
-                          static_cast<int>(std::lround(m_windowHeightTwips / TwipsPerPixelY))));
+        Form_Resize(QSize(static_cast<int>(std::lround(windowWidthTwips() / m_panel.TwipsPerPixelX)),
+                          static_cast<int>(std::lround(windowHeightTwips() / m_panel.TwipsPerPixelY))));
         closeSplash();
         Form_Paint();
         return StartResult::Running;
     }
-    loadIcons();
+    apply(m_panel.fitAfterLoad());
 
-    LayoutHold = true;
-    FitPanel();
-    LayoutHold = false;
-    setCellCount();
-
-    if (m_model.settings.AlwaysOnTop)
+    if (model().settings.AlwaysOnTop)
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (m_model.settings.StartExWithLauncher && mnuZunoKinou_Click)
-        mnuZunoKinou_Click();
+    if (model().settings.StartExWithLauncher)
+        m_menus->commands().mnuZunoKinou_Click();
     closeSplash();
 
     restartIdleTimer();
@@ -153,34 +124,26 @@ RancherForm::StartResult RancherForm::Form_Load()
 
 LauncherFiles::LoadOutcome RancherForm::LoadLauncherFiles()
 {
-    return m_files.load(m_model, [this] { closeSplash(); });
+    const LauncherFiles::LoadResult result = m_files.load(model());
+    // The broken-file message comes after the splash window has closed.
+    if (result.outcome == LauncherFiles::LoadOutcome::CloseLauncher)
+        closeSplash();
+    for (const FileMessage &message : result.messages)
+        m_platform.messageBox(message.text, message.style, message.title);
+    return result.outcome;
 }
 
 bool RancherForm::SaveLauncherFiles()
 {
     const bool minimized = isMinimized();
     if (!minimized) {
-        m_model.WindowTop = y() * TwipsPerPixelY;
-        m_model.WindowLeft = x() * TwipsPerPixelX;
+        model().WindowTop = y() * m_panel.TwipsPerPixelY;
+        model().WindowLeft = x() * m_panel.TwipsPerPixelX;
     }
-    return m_files.save(m_model, minimized);
-}
-
-void RancherForm::loadIcons()
-{
-    m_iconHandles.assign(static_cast<size_t>(m_model.entryCount() + 1), std::nullopt);
-}
-
-QIcon RancherForm::IconHandle(int entry) const
-{
-    if (entry < 1 || entry >= static_cast<int>(m_iconHandles.size()) || entry > m_model.entryCount())
-        return QIcon();
-    std::optional<QIcon> &handle = m_iconHandles[static_cast<size_t>(entry)];
-    if (!handle) {
-        const RancherEntry &e = m_model.entry(entry);
-        handle = e.AppliFolder.isEmpty() && e.StartFile.isEmpty() ? QIcon() : m_platform.fileIcon(e.startPath());
-    }
-    return *handle;
+    const std::optional<FileMessage> failure = m_files.save(model(), minimized);
+    if (failure)
+        m_platform.messageBox(failure->text, failure->style, failure->title);
+    return !failure;
 }
 
 void RancherForm::closeSplash()
@@ -194,103 +157,53 @@ void RancherForm::closeSplash()
 
 // --- Layout and painting ------------------------------------------------------------------------------
 
-QPoint RancherForm::facePosition(int cell) const
-{
-    const int columns = std::max<int>(m_model.Columns, 1);
-    return QPoint(cell % columns * CellSize + 2, cell / columns * CellSize + 2);
-}
-
-QPoint RancherForm::iconPosition(int cell) const
-{
-    return facePosition(cell) + QPoint(4, 4);
-}
-
-QString RancherForm::pageTitle() const
-{
-    return QStringLiteral("( ") + QString::number(m_model.FirstShown) + QStringLiteral(" )  ZunoRancher");
-}
-
-void RancherForm::setCellCount()
-{
-    CellCount = m_model.Columns * m_model.Rows;
-    LastCell = CellCount - 1;
-}
-
 void RancherForm::FitPanel()
 {
-    Picture1->resize(m_model.Columns * CellSize + 4, m_model.Rows * CellSize + 4);
-    setWindowSizeTwips((Picture1->width() + FrameWidth) * TwipsPerPixelX,
-                       (Picture1->height() + FrameHeight) * TwipsPerPixelY);
+    Picture1->resize(m_panel.panelSize());
+    m_panel.fitWindowToGrid();
+    applyWindowSize();
 }
 
 void RancherForm::Form_Paint()
 {
     Picture1->clearPicture();
-    for (int cell = 0; cell < CellCount; ++cell) {
-        const QPoint at = facePosition(cell);
+    for (int cell = 0; cell < m_panel.state().CellCount; ++cell) {
+        const QPoint at = m_panel.facePosition(cell);
         Picture1->drawPicture(cell == 0 ? m_ImageLIst2_2 : m_ImageList2_1, at.x(), at.y());
     }
-    for (int cell = 1; cell <= LastCell; ++cell) {
-        const int i = m_model.FirstShown + cell - 1;
-        if (i > m_model.entryCount())
-            break;
-        const QPoint at = iconPosition(cell);
+    for (int cell = 1; cell <= m_panel.state().LastCell && m_panel.showsEntry(cell); ++cell) {
+        const int i = m_panel.entryShownIn(cell);
+        const QPoint at = m_panel.iconPosition(cell);
         const QIcon icon = IconHandle(i);
         if (!icon.isNull())
             Picture1->drawIcon(icon, at.x(), at.y());
-        else if (!m_model.entry(i).Title.isEmpty())
+        else if (!model().entry(i).Title.isEmpty())
             Picture1->drawPicture(m_ImageList1, at.x(), at.y());
     }
-    setWindowTitle(pageTitle());
+    setWindowTitle(m_panel.pageTitle());
 }
 
 void RancherForm::Form_Resize(const QSize &windowPixels)
 {
-    if (!LaunchLock)
-        restartIdleTimer();
-    if (LayoutHold)
-        return;
-    SavedColumns = m_model.Columns;
-    SavedRows = m_model.Rows;
-    m_windowWidthTwips = windowPixels.width() * TwipsPerPixelX;
-    m_windowHeightTwips = windowPixels.height() * TwipsPerPixelY;
-
-    const double panelWidth = m_windowWidthTwips / TwipsPerPixelX;
-    const double panelHeight = m_windowHeightTwips / TwipsPerPixelY;
-    const int columns = static_cast<int>(roundHalfEven(panelWidth - 4)) / CellSize;
-    const int rows = static_cast<int>(roundHalfEven(panelHeight - 4)) / CellSize;
-    if (!LauncherFiles::gridFits(columns, rows)) {
-        // Too small for one cell (or beyond any window): the grid stays and the window snaps to it.
-        m_model.Columns = SavedColumns;
-        m_model.Rows = SavedRows;
-        setCellCount();
-        FitPanel();
-        return;
-    }
-    m_model.Columns = static_cast<int16_t>(columns);
-    m_model.Rows = static_cast<int16_t>(rows);
-    setCellCount();
-    FitPanel();
-    if (m_model.Columns < SavedColumns || m_model.Rows < SavedRows)
-        Form_Paint();
+    apply(m_panel.windowResized(windowPixels));
 }
 
 void RancherForm::setWindowSizeTwips(double width, double height)
 {
-    m_windowWidthTwips = width;
-    m_windowHeightTwips = height;
+    m_panel.setWindowSizeTwips(width, height);
     applyWindowSize();
 }
 
 void RancherForm::setWindowPositionTwips(double top, double left)
 {
-    move(static_cast<int>(std::lround(left / TwipsPerPixelX)), static_cast<int>(std::lround(top / TwipsPerPixelY)));
+    move(static_cast<int>(std::lround(left / m_panel.TwipsPerPixelX)),
+         static_cast<int>(std::lround(top / m_panel.TwipsPerPixelY)));
 }
 
 void RancherForm::applyWindowSize()
 {
-    const int width = static_cast<int>(std::lround(m_windowWidthTwips / TwipsPerPixelX)) - FrameWidth;
-    const int height = static_cast<int>(std::lround(m_windowHeightTwips / TwipsPerPixelY)) - FrameHeight;
+    const int width = static_cast<int>(std::lround(windowWidthTwips() / m_panel.TwipsPerPixelX)) - FrameWidth;
+    const int height = static_cast<int>(std::lround(windowHeightTwips() / m_panel.TwipsPerPixelY)) - FrameHeight;
     m_applyingSize = true;
     resize(std::max(width, minimumWidth()), std::max(height, minimumHeight()));
     m_applyingSize = false;
@@ -298,51 +211,39 @@ void RancherForm::applyWindowSize()
 
 // --- Idle timer, shrinking and restoring ----------------------------------------------------------------
 
-void RancherForm::setTimer1Enabled(bool enabled)
+void RancherForm::followIdleTimer()
 {
-    m_timer1Enabled = enabled;
-    if (m_timer1Enabled && m_timer1Interval > 0)
-        m_timer1.start(m_timer1Interval);
+    const IdleTimer &timer = m_panel.idleTimer();
+    if (timer.changes == m_timerChangesFollowed)
+        return;
+    m_timerChangesFollowed = timer.changes;
+    if (timer.running())
+        m_timer1.start(timer.interval);
     else
         m_timer1.stop();
 }
 
+void RancherForm::setTimer1Enabled(bool enabled)
+{
+    m_panel.setTimerEnabled(enabled);
+    followIdleTimer();
+}
+
 void RancherForm::setTimer1Interval(int milliseconds)
 {
-    m_timer1Interval = std::max(milliseconds, 0);
-    setTimer1Enabled(m_timer1Enabled);
+    m_panel.setTimerInterval(milliseconds);
+    followIdleTimer();
 }
 
 void RancherForm::restartIdleTimer()
 {
-    setTimer1Enabled(false);
-    setTimer1Interval(m_model.ShrinkDelay);
-    setTimer1Enabled(true);
+    m_panel.restartIdleTimer();
+    followIdleTimer();
 }
 
 void RancherForm::Timer1_Timer()
 {
-    if (LaunchLock) {
-        LaunchLock = false;
-        restartIdleTimer();
-        return;
-    }
-    if (m_model.ShrinkDelay == 0)
-        return;
-    SavedColumns = m_model.Columns;
-    SavedRows = m_model.Rows;
-    LayoutHold = true;
-    setTimer1Enabled(false);
-    setTimer1Interval(0);
-    setTimer1Enabled(true);
-    if (m_model.settings.ShrinkToTaskbar) {
-        showMinimized();
-        return;
-    }
-    Image1->show();
-    Image1->raise();
-    Picture1->hide();
-    setWindowSizeTwips(ShrunkWidth * TwipsPerPixelX, ShrunkHeight * TwipsPerPixelY);
+    apply(m_panel.idleTick());
 }
 
 bool RancherForm::isShrunk() const
@@ -354,15 +255,7 @@ void RancherForm::Image1_Click()
 {
     Image1->hide();
     Picture1->show();
-    LayoutHold = true;
-    m_model.Columns = SavedColumns;
-    m_model.Rows = SavedRows;
-    setCellCount();
-    FitPanel();
-    Form_Paint();
-    LayoutHold = false;
-    setTimer1Enabled(true);
-    setTimer1Interval(m_model.ShrinkDelay);
+    apply(m_panel.restoreFromShrink());
 }
 
 void RancherForm::Image1_OLEDragOver(const QMimeData *, int &, int, int, int, int, int state)
@@ -376,14 +269,14 @@ void RancherForm::Image1_OLEDragOver(const QMimeData *, int &, int, int, int, in
 
 void RancherForm::Form_MouseMove(int, int, int, int)
 {
-    if (!LaunchLock)
-        restartIdleTimer();
+    m_panel.windowTouched();
+    followIdleTimer();
 }
 
 void RancherForm::Form_MouseUp(int, int, int, int)
 {
-    if (!LaunchLock)
-        restartIdleTimer();
+    m_panel.windowTouched();
+    followIdleTimer();
 }
 
 void RancherForm::Form_OLEDragOver()
@@ -404,8 +297,7 @@ void RancherForm::Form_Unload()
 
 void RancherForm::SoundPlay(const QString &path)
 {
-    if (m_model.settings.SoundOn)
-        m_platform.playSound(path);
+    m_panel.soundPlay(path);
 }
 
 } // namespace zuno

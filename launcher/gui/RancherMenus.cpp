@@ -1,21 +1,17 @@
 #include "launcher/gui/RancherMenus.h"
 
 #include "launcher/gui/Form8.h"
-#include "launcher/gui/IconMainMenu.h"
 #include "launcher/gui/RancherForm.h"
-
-#include <QMenu>
 
 namespace zuno
 {
 
 RancherMenus::RancherMenus(RancherForm &form)
-    : QObject(&form), m_form(form), m_commands(form.platform(), form.model(), form.programFolder(), form.WindowsDir)
+    : QObject(&form), m_form(form), m_commands(form.platform(), form.model(), form.programFolder(), form.windowsDir())
 {
     setObjectName(QStringLiteral("RancherMenus"));
-    runOptionsWindow = [](Form8 &window) { return window.exec(); };
     // The window finds the file manager's folder anew at every start-up.
-    m_commands.setWindowsDirSource([&form] { return form.WindowsDir; });
+    m_commands.setWindowsDirSource([&form] { return form.windowsDir(); });
     m_commands.setWindowHooks({
         [&form](int interval) {
             form.setTimer1Enabled(false);
@@ -26,28 +22,12 @@ RancherMenus::RancherMenus(RancherForm &form)
     });
 }
 
-RancherMenus *RancherMenus::install(RancherForm &form)
-{
-    if (RancherMenus *installed = of(form))
-        return installed;
-    auto *menus = new RancherMenus(form);
-    if (form.mnuIconMain)
-        fillIconMainMenu(*form.mnuIconMain, menus->m_commands, [&form] { form.mnuEnd_Click(); });
-    form.mnuZunoKinou_Click = [menus] { menus->m_commands.mnuZunoKinou_Click(); };
-    return menus;
-}
-
-RancherMenus *RancherMenus::of(RancherForm &form)
-{
-    return form.findChild<RancherMenus *>(QStringLiteral("RancherMenus"), Qt::FindDirectChildrenOnly);
-}
-
 void RancherMenus::showOptionsWindow(QPoint topLeftTwips)
 {
     Form8 window(
         m_form.platform(), m_form.model(), [this] { reloadLauncherWindow(); }, &m_form);
     window.moveToTwips(topLeftTwips);
-    runOptionsWindow(window);
+    m_form.platform().execDialog(window);
 }
 
 void RancherMenus::reloadLauncherWindow()

@@ -4,13 +4,11 @@
 // timer silent while the options window is open, and reloads the window when the options are
 // confirmed (both files written, then the whole start-up again, which reads them back).
 //
-// One instance per window, a child of it; install() is called once by the window's constructor.
+// One instance per window, a child of it, made by the window's constructor.
 
 #include "launcher/core/LauncherMenus.h"
 
 #include <QObject>
-
-#include <functional>
 
 namespace zuno
 {
@@ -21,15 +19,9 @@ class RancherForm;
 class RancherMenus : public QObject
 {
   public:
-    static RancherMenus *install(RancherForm &form);
-    // The instance installed on `form`, or nothing.
-    static RancherMenus *of(RancherForm &form);
+    explicit RancherMenus(RancherForm &form);
 
     LauncherMenus &commands() { return m_commands; }
-
-    // Shows the options window modally and returns its result. Tests put what a person does in
-    // the window here instead.
-    std::function<int(Form8 &)> runOptionsWindow;
 
     // "Unload the launcher window and show it again": writes both files from the model, then runs
     // the start-up again, which reads them back and applies them. When the files cannot be written
@@ -38,7 +30,7 @@ class RancherMenus : public QObject
     void reloadLauncherWindow();
 
   private:
-    explicit RancherMenus(RancherForm &form);
+    // The options window, run modally through the desktop.
     void showOptionsWindow(QPoint topLeftTwips);
 
     RancherForm &m_form;

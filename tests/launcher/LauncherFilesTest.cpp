@@ -1,7 +1,6 @@
 #include "launcher/core/LauncherFiles.h"
 
 #include "common/NarrowText.h"
-#include "platform/FakePlatform.h"
 #include "support/FullDisk.h"
 #include "support/LauncherFileFixture.h"
 
@@ -20,9 +19,24 @@ class LauncherFilesTest : public ::testing::Test
 {
   protected:
     QTemporaryDir dir;
-    FakePlatform platform;
-    LauncherFiles files{platform, dir.path()};
+    LauncherFiles files{dir.path()};
     LauncherModel model;
+    // The messages the files reported, in order, as the window would show them.
+    std::vector<FileMessage> messages;
+
+    LauncherFiles::LoadOutcome load(LauncherModel &into)
+    {
+        LauncherFiles::LoadResult result = files.load(into);
+        messages.insert(messages.end(), result.messages.begin(), result.messages.end());
+        return result.outcome;
+    }
+    bool save(const LauncherModel &from, bool minimized)
+    {
+        const std::optional<FileMessage> failure = files.save(from, minimized);
+        if (failure)
+            messages.push_back(*failure);
+        return !failure;
+    }
 
     QString prgPath() const { return dir.filePath(QStringLiteral("zuno.prg")); }
     QString iniPath() const { return dir.filePath(QStringLiteral("zunorun.ini")); }
@@ -54,8 +68,8 @@ TEST_F(LauncherFilesTest, ReadsBothFiles)
     writeIni(valueLines({QStringLiteral(" False"), QStringLiteral("True"), QStringLiteral(" False"),
                          QStringLiteral("True"), QStringLiteral(" False"), QStringLiteral("True")}));
 
-    EXPECT_EQ(files.load(model), LauncherFiles::LoadOutcome::Loaded);
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(load(model), LauncherFiles::LoadOutcome::Loaded);
+    EXPECT_TRUE(messages.empty());
     EXPECT_EQ(model.WindowTop, 1234); // rounded to whole twips, halves to even
     EXPECT_EQ(model.WindowLeft, 3000);
     EXPECT_EQ(model.FirstShown, 2);
@@ -74,17 +88,17 @@ TEST_F(LauncherFilesTest, ReadsBothFiles)
 
 TEST_F(LauncherFilesTest, FirstRunShowsBothMessagesAndSavingCreatesBothFiles)
 {
-    EXPECT_EQ(files.load(model), LauncherFiles::LoadOutcome::StartUpEndsEarly);
-    ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_EQ(platform.messages[0].text, QStringLiteral("プログラム登録ファイル(zuno.prg)がありません"));
-    EXPECT_EQ(styleCode(platform.messages[0].style), 32); // OK with the question icon
-    EXPECT_EQ(platform.messages[0].title, QStringLiteral("プログラム登録ファイルオープンエラー"));
-    EXPECT_EQ(platform.messages[1].text, QStringLiteral("初期化ファイルの読み込みに失敗しました。"));
-    EXPECT_EQ(styleCode(platform.messages[1].style), 16);
-    EXPECT_EQ(platform.messages[1].title, QStringLiteral("初期化エラー"));
+    EXPECT_EQ(load(model), LauncherFiles::LoadOutcome::StartUpEndsEarly);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("プログラム登録ファイル(zuno.prg)がありません"));
+    EXPECT_EQ(styleCode(messages[0].style), 32); // OK with the question icon
+    EXPECT_EQ(messages[0].title, QStringLiteral("プログラム登録ファイルオープンエラー"));
+    EXPECT_EQ(messages[1].text, QStringLiteral("初期化ファイルの読み込みに失敗しました。"));
+    EXPECT_EQ(styleCode(messages[1].style), 16);
+    EXPECT_EQ(messages[1].title, QStringLiteral("初期化エラー"));
     EXPECT_EQ(model, LauncherModel{});
 
-    ASSERT_TRUE(files.save(model, false));
+    ASSERT_TRUE(save(model, false));
     EXPECT_EQ(readFile(prgPath()), valueLines({" 0", " 0", " 0", "True", " 1", " 10", " 2", " 20000", " False"}));
     EXPECT_EQ(readFile(iniPath()), valueLines({"True", " False", " False", " False", " False", " False"}));
 }
@@ -92,9 +106,9 @@ TEST_F(LauncherFilesTest, FirstRunShowsBothMessagesAndSavingCreatesBothFiles)
 TEST_F(LauncherFilesTest, MissingRegistrationWithSettingsLoadsDefaults)
 {
     writeIni(valueLines({" False", " False", " False", " False", " False", " False"}));
-    EXPECT_EQ(files.load(model), LauncherFiles::LoadOutcome::LoadedWithDefaults);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(styleCode(platform.messages[0].style), 32);
+    EXPECT_EQ(load(model), LauncherFiles::LoadOutcome::LoadedWithDefaults);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(styleCode(messages[0].style), 32);
     EXPECT_EQ(model.entryCount(), 0);
     EXPECT_FALSE(model.settings.SoundOn);
 }
@@ -158,27 +172,24 @@ TEST_F(LauncherFilesTest, DamagedRegistrationFiles)
 {
     for (const DamagedCase &c : damagedCases()) {
         SCOPED_TRACE(c.name);
-        platform.messages.clear();
+        messages.clear();
         writePrg(c.bytes);
         writeIni();
-        size_t messagesBeforeClosing = 99;
-        const auto outcome = files.load(model, [&] { messagesBeforeClosing = platform.messages.size(); });
+        const auto outcome = load(model);
         if (c.broken) {
             EXPECT_EQ(outcome, LauncherFiles::LoadOutcome::CloseLauncher);
-            EXPECT_EQ(messagesBeforeClosing, 0u);
-            ASSERT_EQ(platform.messages.size(), 1u);
-            EXPECT_EQ(platform.messages[0].text,
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].text,
                       QStringLiteral(
                           "アプリケーション登録用ファイルが壊れています．\r登録ファイル(zuno.prg)を削除して下さい"));
-            EXPECT_EQ(styleCode(platform.messages[0].style), 16);
-            EXPECT_EQ(platform.messages[0].title, QString());
+            EXPECT_EQ(styleCode(messages[0].style), 16);
+            EXPECT_EQ(messages[0].title, QString());
         } else {
             EXPECT_EQ(outcome, LauncherFiles::LoadOutcome::Loaded);
-            EXPECT_EQ(messagesBeforeClosing, 99u);
-            ASSERT_EQ(platform.messages.size(), 1u);
-            EXPECT_EQ(platform.messages[0].text, QStringLiteral("プログラム登録ファイルの一部が破損しています"));
-            EXPECT_EQ(styleCode(platform.messages[0].style), 16);
-            EXPECT_EQ(platform.messages[0].title, QStringLiteral("プログラム登録ファイルエラー"));
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].text, QStringLiteral("プログラム登録ファイルの一部が破損しています"));
+            EXPECT_EQ(styleCode(messages[0].style), 16);
+            EXPECT_EQ(messages[0].title, QStringLiteral("プログラム登録ファイルエラー"));
             EXPECT_EQ(model.entryCount(), c.entriesKept);
         }
     }
@@ -192,8 +203,8 @@ TEST_F(LauncherFilesTest, ShortRegistrationIsSavedWithTheCountOfEntriesRead)
     const QStringList two = entryLines(QStringLiteral("b"), QStringLiteral("/bin"), QStringLiteral("cat"), 2);
     writePrg(valueLines(header.lines() + one + two));
     writeIni();
-    ASSERT_EQ(files.load(model), LauncherFiles::LoadOutcome::Loaded);
-    ASSERT_TRUE(files.save(model, false));
+    ASSERT_EQ(load(model), LauncherFiles::LoadOutcome::Loaded);
+    ASSERT_TRUE(save(model, false));
     Header saved;
     saved.count = QStringLiteral(" 2");
     EXPECT_EQ(readFile(prgPath()), valueLines(saved.lines() + one + two));
@@ -213,10 +224,10 @@ TEST_F(LauncherFilesTest, RoundTripKeepsEverythingAndRenumbersEntries)
         entryLines(QString(), QString(), QString(), 3);
     writePrg(valueLines(header.lines() + entries));
     writeIni(valueLines({" False", "True", "True", " False", "True", " False"}));
-    ASSERT_EQ(files.load(model), LauncherFiles::LoadOutcome::Loaded);
+    ASSERT_EQ(load(model), LauncherFiles::LoadOutcome::Loaded);
     EXPECT_EQ(model.entry(2).EntryNo, QStringLiteral("7"));
 
-    ASSERT_TRUE(files.save(model, false));
+    ASSERT_TRUE(save(model, false));
     QStringList expected = entries;
     expected[9] = QStringLiteral("2");
     EXPECT_EQ(readFile(prgPath()), valueLines(header.lines() + expected));
@@ -225,7 +236,7 @@ TEST_F(LauncherFilesTest, RoundTripKeepsEverythingAndRenumbersEntries)
     EXPECT_TRUE(readFile(prgPath()).endsWith("\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"3\"\r\n"));
 
     LauncherModel again;
-    ASSERT_EQ(files.load(again), LauncherFiles::LoadOutcome::Loaded);
+    ASSERT_EQ(load(again), LauncherFiles::LoadOutcome::Loaded);
     model.entry(2).EntryNo = QStringLiteral("2");
     EXPECT_EQ(again, model);
 }
@@ -234,12 +245,12 @@ TEST_F(LauncherFilesTest, MinimisedWindowIsSavedAtZero)
 {
     writePrg(threeEntries());
     writeIni();
-    ASSERT_EQ(files.load(model), LauncherFiles::LoadOutcome::Loaded);
-    ASSERT_TRUE(files.save(model, true));
+    ASSERT_EQ(load(model), LauncherFiles::LoadOutcome::Loaded);
+    ASSERT_TRUE(save(model, true));
     const QByteArray bytes = readFile(prgPath());
     EXPECT_TRUE(bytes.startsWith("\"0\"\r\n\"0\"\r\n\" 3\"\r\n")) << bytes.left(40).constData();
 
-    ASSERT_EQ(files.load(model), LauncherFiles::LoadOutcome::Loaded);
+    ASSERT_EQ(load(model), LauncherFiles::LoadOutcome::Loaded);
     EXPECT_EQ(model.WindowTop, 0);
     EXPECT_EQ(model.WindowLeft, 0);
 }
@@ -248,7 +259,7 @@ TEST_F(LauncherFilesTest, WindowPositionsKeepTheirFractions)
 {
     writePrg(valueLines(Header{}.lines()));
     writeIni();
-    ASSERT_EQ(files.load(model), LauncherFiles::LoadOutcome::Loaded);
+    ASSERT_EQ(load(model), LauncherFiles::LoadOutcome::Loaded);
     const struct {
         double top, left;
         const char *topText, *leftText;
@@ -261,10 +272,10 @@ TEST_F(LauncherFilesTest, WindowPositionsKeepTheirFractions)
     for (const auto &c : cases) {
         model.WindowTop = c.top;
         model.WindowLeft = c.left;
-        ASSERT_TRUE(files.save(model, false));
+        ASSERT_TRUE(save(model, false));
         EXPECT_TRUE(readFile(prgPath()).startsWith(valueLines({c.topText, c.leftText})));
         LauncherModel read;
-        ASSERT_EQ(files.load(read), LauncherFiles::LoadOutcome::Loaded);
+        ASSERT_EQ(load(read), LauncherFiles::LoadOutcome::Loaded);
         EXPECT_EQ(read.WindowTop, c.topRead);
         EXPECT_EQ(read.WindowLeft, c.leftRead);
     }
@@ -277,7 +288,7 @@ TEST_F(LauncherFilesTest, OnlyBlankFalseReadsFalse)
     header.singleClick = QStringLiteral("False");
     writePrg(valueLines(header.lines()));
     writeIni(valueLines({"False", " False", "false", " FALSE", "0", ""}));
-    ASSERT_EQ(files.load(model), LauncherFiles::LoadOutcome::Loaded);
+    ASSERT_EQ(load(model), LauncherFiles::LoadOutcome::Loaded);
     EXPECT_TRUE(model.SpareFlag);
     EXPECT_TRUE(model.SingleClickLaunch);
     const LauncherSettings expected{true, false, true, true, true, true};
@@ -292,7 +303,7 @@ TEST_F(LauncherFilesTest, ReadsRegistrationsWrittenInCodePage932)
     bytes += "\"\x83\x81\x83\x82\x92\xa0\"\r\n\"\"\r\n\"C:\"\r\n\"NOTEPAD.EXE\"\r\n\"1\"\r\n"; // メモ帳
     writePrg(bytes);
     writeIni();
-    ASSERT_EQ(files.load(model), LauncherFiles::LoadOutcome::Loaded);
+    ASSERT_EQ(load(model), LauncherFiles::LoadOutcome::Loaded);
     ASSERT_EQ(model.entryCount(), 1);
     EXPECT_EQ(model.entry(1).Title, QStringLiteral("メモ帳"));
 }
@@ -303,35 +314,35 @@ TEST_F(LauncherFilesTest, UnreadableSettingsLeaveAnEmptyPanelButKeepTheRegistrat
     const QByteArray original = readFile(prgPath());
     for (const QByteArray &settings : {QByteArray(), valueLines({"True", "True", "True"})}) {
         SCOPED_TRACE(settings.constData());
-        platform.messages.clear();
+        messages.clear();
         if (settings.isEmpty())
             QFile::remove(iniPath());
         else
             writeIni(settings);
-        EXPECT_EQ(files.load(model), LauncherFiles::LoadOutcome::StartUpEndsEarly);
-        ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_EQ(platform.messages[0].title, QStringLiteral("初期化エラー"));
+        EXPECT_EQ(load(model), LauncherFiles::LoadOutcome::StartUpEndsEarly);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].title, QStringLiteral("初期化エラー"));
         EXPECT_EQ(model.entryCount(), 0);
         EXPECT_EQ(model.settings, LauncherSettings{});
         EXPECT_EQ(files.heldEntries().size(), 3u);
 
         // Saving what the panel shows must not drop the registrations.
-        ASSERT_TRUE(files.save(model, false));
+        ASSERT_TRUE(save(model, false));
         EXPECT_EQ(readFile(prgPath()), original);
     }
 
     // Something registered meanwhile comes after the kept registrations.
     writeFile(iniPath(), QByteArray());
-    ASSERT_EQ(files.load(model), LauncherFiles::LoadOutcome::StartUpEndsEarly);
+    ASSERT_EQ(load(model), LauncherFiles::LoadOutcome::StartUpEndsEarly);
     RancherEntry added;
     added.Title = QStringLiteral("新規");
     added.AppliFolder = QStringLiteral("/usr/bin");
     added.StartFile = QStringLiteral("true");
     model.appendEntry(added);
-    ASSERT_TRUE(files.save(model, false));
+    ASSERT_TRUE(save(model, false));
     writeIni();
     LauncherModel reread;
-    ASSERT_EQ(files.load(reread), LauncherFiles::LoadOutcome::Loaded);
+    ASSERT_EQ(load(reread), LauncherFiles::LoadOutcome::Loaded);
     ASSERT_EQ(reread.entryCount(), 4);
     EXPECT_EQ(reread.entry(1).Title, QStringLiteral("エディタ"));
     EXPECT_EQ(reread.entry(4).Title, QStringLiteral("新規"));
@@ -346,10 +357,10 @@ TEST_F(LauncherFilesTest, LineBreaksInsideATextCannotShiftTheFollowingLines)
     entry.AppliFolder = QStringLiteral("/tmp/a\nb");
     entry.StartFile = QStringLiteral("run");
     model.appendEntry(entry);
-    ASSERT_TRUE(files.save(model, false));
+    ASSERT_TRUE(save(model, false));
     writeIni();
     LauncherModel read;
-    ASSERT_EQ(files.load(read), LauncherFiles::LoadOutcome::Loaded);
+    ASSERT_EQ(load(read), LauncherFiles::LoadOutcome::Loaded);
     ASSERT_EQ(read.entryCount(), 1);
     EXPECT_EQ(read.entry(1).Title, QStringLiteral("two lines"));
     EXPECT_EQ(read.entry(1).AppliFolder, QStringLiteral("/tmp/a b"));
@@ -359,11 +370,11 @@ TEST_F(LauncherFilesTest, LineBreaksInsideATextCannotShiftTheFollowingLines)
 TEST_F(LauncherFilesTest, RegistrationThatCannotBeOpenedIsReportedAndSettingsAreNotWritten)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("zuno.prg")));
-    EXPECT_FALSE(files.save(model, false));
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, QStringLiteral("アプリケーション登録用ファイルが開けません"));
-    EXPECT_EQ(styleCode(platform.messages[0].style), 16);
-    EXPECT_EQ(platform.messages[0].title, QString());
+    EXPECT_FALSE(save(model, false));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("アプリケーション登録用ファイルが開けません"));
+    EXPECT_EQ(styleCode(messages[0].style), 16);
+    EXPECT_EQ(messages[0].title, QString());
     EXPECT_FALSE(QFileInfo::exists(iniPath()));
 }
 
@@ -375,8 +386,8 @@ TEST_F(LauncherFilesTest, FullDiskKeepsBothOldFilesWholeAndSaysSo)
         writeIni();
         const QByteArray oldPrg = readFile(prgPath());
         const QByteArray oldIni = readFile(iniPath());
-        platform.messages.clear();
-        ASSERT_EQ(files.load(model), LauncherFiles::LoadOutcome::Loaded);
+        messages.clear();
+        ASSERT_EQ(load(model), LauncherFiles::LoadOutcome::Loaded);
         model.entry(1).Title = QString(titleLength, QLatin1Char('x'));
         model.settings.SoundOn = false;
 
@@ -384,15 +395,15 @@ TEST_F(LauncherFilesTest, FullDiskKeepsBothOldFilesWholeAndSaysSo)
         {
             FileSizeLimit fullDisk(100);
             ASSERT_TRUE(fullDisk.active());
-            savedOk = files.save(model, false);
+            savedOk = save(model, false);
         }
         EXPECT_FALSE(savedOk) << titleLength;
         EXPECT_EQ(readFile(prgPath()), oldPrg) << titleLength;
         EXPECT_EQ(readFile(iniPath()), oldIni) << titleLength;
-        ASSERT_EQ(platform.messages.size(), 1u);
+        ASSERT_EQ(messages.size(), 1u);
         // Nothing was deleted, so no message may say so.
-        EXPECT_EQ(platform.messages[0].text, QStringLiteral("アプリケーション登録用ファイルが開けません"));
-        EXPECT_EQ(styleCode(platform.messages[0].style), 16);
+        EXPECT_EQ(messages[0].text, QStringLiteral("アプリケーション登録用ファイルが開けません"));
+        EXPECT_EQ(styleCode(messages[0].style), 16);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary file left
     }
 }
@@ -400,9 +411,9 @@ TEST_F(LauncherFilesTest, FullDiskKeepsBothOldFilesWholeAndSaysSo)
 TEST_F(LauncherFilesTest, SettingsThatCannotBeWrittenAreReported)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("zunorun.ini")));
-    EXPECT_FALSE(files.save(model, false));
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(styleCode(platform.messages[0].style), 16);
+    EXPECT_FALSE(save(model, false));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(styleCode(messages[0].style), 16);
     EXPECT_TRUE(QFileInfo(prgPath()).isFile());
 }
 

@@ -2,9 +2,9 @@
 // picture and blanks must sit at their exact pixel positions.
 #include "launcher/gui/RancherForm.h"
 
-#include "support/LauncherFileFixture.h"
 #include "launcher/gui/LauncherPictures.h"
 #include "platform/FakePlatform.h"
+#include "support/LauncherFileFixture.h"
 
 #include <QImage>
 #include <QPainter>

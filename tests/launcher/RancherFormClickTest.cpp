@@ -45,7 +45,7 @@ TEST_F(RancherFormClickTest, ABlankStartsNothingInEitherMode)
         }
         EXPECT_TRUE(platform.starts.empty()) << single;
         EXPECT_TRUE(platform.messages.empty()) << single;
-        EXPECT_FALSE(form->LaunchLock);
+        EXPECT_FALSE(form->panel().state().LaunchLock);
         EXPECT_EQ(model().SingleClickLaunch, single);
     }
 }
@@ -63,8 +63,8 @@ TEST_F(RancherFormClickTest, DoubleClickModeStartsOnlyOnADoubleClick)
     EXPECT_EQ(platform.sounds, std::vector<QString>{programFolder() + QStringLiteral("/kinou.wav")});
     // The double click switched to single-click starting for its release only.
     EXPECT_FALSE(model().SingleClickLaunch);
-    EXPECT_FALSE(form->DoubleClickArmed);
-    EXPECT_TRUE(form->LaunchLock);
+    EXPECT_FALSE(form->panel().state().DoubleClickArmed);
+    EXPECT_TRUE(form->panel().state().LaunchLock);
     EXPECT_EQ(form->timer1Interval(), 2000);
     EXPECT_TRUE(form->timer1Running());
     EXPECT_EQ(canonical(QDir::currentPath()), canonical(programFolder()));
@@ -98,7 +98,7 @@ TEST_F(RancherFormClickTest, TheStartLockRefusesASecondStartUntilTheTimerTicks)
     EXPECT_EQ(platform.starts.size(), 1u);
 
     // The tick released the lock without shrinking the panel.
-    EXPECT_FALSE(form->LaunchLock);
+    EXPECT_FALSE(form->panel().state().LaunchLock);
     EXPECT_FALSE(form->isShrunk());
     EXPECT_EQ(form->timer1Interval(), model().ShrinkDelay);
     realClick(cellCenter(3));
@@ -131,9 +131,9 @@ TEST_F(RancherFormClickTest, AFailedStartShowsItsMessageAndTheNextClickStillWork
             ASSERT_EQ(platform.messages.size(), 1u);
             EXPECT_EQ(platform.messages[0].text, c.message);
             EXPECT_EQ(platform.messages[0].style, MsgStyle::Critical);
-            EXPECT_FALSE(form->LaunchLock);
+            EXPECT_FALSE(form->panel().state().LaunchLock);
             EXPECT_EQ(model().SingleClickLaunch, single);
-            EXPECT_FALSE(form->DoubleClickArmed);
+            EXPECT_FALSE(form->panel().state().DoubleClickArmed);
             EXPECT_EQ(canonical(QDir::currentPath()), canonical(programFolder()));
 
             // Right away, without waiting for the timer, the next entry starts.
@@ -166,7 +166,7 @@ TEST_F(RancherFormClickTest, ThePageButtonTurnsPagesButNeverBelowOne)
     for (const Case &c : cases) {
         model().FirstShown = static_cast<int16_t>(c.firstShown);
         QTest::mousePress(form->Picture1, c.button, {}, QPoint(c.x, c.y));
-        EXPECT_EQ(form->HitCell, c.expected - 1);
+        EXPECT_EQ(form->panel().state().HitCell, c.expected - 1);
         QTest::mouseRelease(form->Picture1, c.button, {}, QPoint(c.x, c.y));
         EXPECT_EQ(model().FirstShown, c.expected) << c.firstShown << " at " << c.x << "," << c.y;
         EXPECT_EQ(form->windowTitle(), QStringLiteral("( %1 )  ZunoRancher").arg(c.expected));
@@ -178,10 +178,15 @@ TEST_F(RancherFormClickTest, TheLowerPartOfThePageButtonOpensTheMainMenu)
 {
     startEditorAndViewer(false);
     std::vector<QMenu *> shown;
-    form->showPopupMenu = [&](QMenu &menu) { shown.push_back(&menu); };
+    for (int i = 0; i < 4; ++i) {
+        platform.menuAnswers.push_back([&](QMenu &menu) {
+            shown.push_back(&menu);
+            return nullptr;
+        });
+    }
     model().FirstShown = 4;
     QTest::mousePress(form->Picture1, Qt::LeftButton, {}, QPoint(10, 27));
-    EXPECT_EQ(form->HitCell, 3);
+    EXPECT_EQ(form->panel().state().HitCell, 3);
     QTest::mouseRelease(form->Picture1, Qt::LeftButton, {}, QPoint(10, 27));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], form->mnuIconMain);
@@ -204,10 +209,10 @@ TEST_F(RancherFormClickTest, APressShowsThePressedLookUntilTheMouseMovesOrIsRele
     const QImage before = form->Picture1->canvas().copy();
     form->Picture1_MouseDown(RancherForm::LeftButton, 0, 60, 20);
     const QImage pressed = form->Picture1->canvas().copy();
-    EXPECT_EQ(form->PressedCell, 1);
-    EXPECT_EQ(form->PressedEntry, 1);
+    EXPECT_EQ(form->panel().state().PressedCell, 1);
+    EXPECT_EQ(form->panel().state().PressedEntry, 1);
     // Only cell 1 changed: the pressed face and the icon 4 pixels further right and down.
-    const QRect cell(form->facePosition(1), QSize(40, 40));
+    const QRect cell(form->panel().facePosition(1), QSize(40, 40));
     const QImage pressedFace = LauncherPictures::ImageList2_3().toImage();
     EXPECT_EQ(pressed.pixel(cell.topLeft() + QPoint(1, 1)), pressedFace.pixel(1, 1));
     for (int y = 0; y < before.height(); ++y) {
@@ -218,13 +223,13 @@ TEST_F(RancherFormClickTest, APressShowsThePressedLookUntilTheMouseMovesOrIsRele
         }
     }
     const QImage substitute = LauncherPictures::ImageList1().toImage();
-    const QPoint shifted = form->iconPosition(1) + QPoint(4, 4);
+    const QPoint shifted = form->panel().iconPosition(1) + QPoint(4, 4);
     const QPoint opaque(16, 16);
     ASSERT_EQ(qAlpha(substitute.pixel(opaque)), 255);
     EXPECT_EQ(pressed.pixel(shifted + opaque), substitute.pixel(opaque));
 
     form->Picture1_MouseMove(0, 0, 60, 20);
-    EXPECT_EQ(form->PressedCell, 0);
+    EXPECT_EQ(form->panel().state().PressedCell, 0);
     EXPECT_EQ(form->Picture1->canvas(), before);
 
     form->Picture1_MouseDown(RancherForm::LeftButton, 0, 60, 20);
@@ -246,7 +251,7 @@ TEST_F(RancherFormClickTest, HoveringAnIconShowsItsTitleBesideTheMouse)
     EXPECT_EQ(form->TitleLabel->text(), QStringLiteral("ビューア"));
 
     // The icon's edge, the space between icons and a blank show no title.
-    for (QPoint p : {form->iconPosition(1), cellCenter(1) + QPoint(18, 0), iconCenter(2)}) {
+    for (QPoint p : {form->panel().iconPosition(1), cellCenter(1) + QPoint(18, 0), iconCenter(2)}) {
         form->Picture1_MouseMove(0, 0, iconCenter(1).x(), iconCenter(1).y());
         ASSERT_TRUE(form->TitleLabel->isVisible());
         form->Picture1_MouseMove(0, 0, p.x(), p.y());
@@ -292,7 +297,7 @@ TEST_F(RancherFormClickTest, DocumentsDroppedBesideAnIconOrOnABlankStartNothing)
 {
     startEditorAndViewer(false);
     const QString doc = writeDocument(QStringLiteral("a.txt"));
-    for (QPoint p : {iconCenter(2), form->iconPosition(1), iconCenter(6), QPoint(10, 10)})
+    for (QPoint p : {iconCenter(2), form->panel().iconPosition(1), iconCenter(6), QPoint(10, 10)})
         dropFiles({doc}, p);
     EXPECT_TRUE(platform.starts.empty());
     EXPECT_TRUE(platform.messages.empty());

@@ -6,6 +6,7 @@
 #include "launcher/gui/PanelPicture.h"
 #include "launcher/gui/RancherDialog.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -54,26 +55,32 @@ class RancherFormEditTest : public RancherFormFixture
         startWith(entries);
     }
 
-    // Presses on a cell and moves the mouse with the left button held: the drag starts (recorded).
-    int dragsStarted = 0;
+    // Presses on a cell and moves the mouse with the left button held: the drag starts (recorded by
+    // the desktop).
+    int dragsStarted() const { return static_cast<int>(platform.drags.size()); }
     void pressAndDrag(int cell, QPoint by)
     {
-        form->runPanelDrag = [this] { ++dragsStarted; };
         const QPoint p = cellCenter(cell);
         form->Picture1_MouseDown(RancherForm::LeftButton, 0, p.x(), p.y());
         form->Picture1_MouseMove(RancherForm::LeftButton, 0, p.x() + by.x(), p.y() + by.y());
     }
 
-    // The dialog is answered by `answer` while it is shown modally.
+    // The registration dialog is answered by `answer` each time it is shown modally, until another
+    // answer is given.
     std::vector<QString> dialogBoxes; // title, startup file, folder as the dialog showed them
     QPoint dialogPosition;
     void answerDialog(std::function<void(RancherDialog &)> answer)
     {
-        form->showDialogModally = [this, answer](RancherDialog &dialog) {
-            dialogBoxes = {dialog.TitleText->text(), dialog.SpeaceText->text(), dialog.AppliText->text()};
-            dialogPosition = dialog.pos();
-            answer(dialog);
-        };
+        platform.dialogAnswers.clear();
+        for (int i = 0; i < 8; ++i) {
+            platform.dialogAnswers.push_back([this, answer](QDialog &shown) {
+                auto &dialog = static_cast<RancherDialog &>(shown);
+                dialogBoxes = {dialog.TitleText->text(), dialog.SpeaceText->text(), dialog.AppliText->text()};
+                dialogPosition = dialog.pos();
+                answer(dialog);
+                return dialog.result();
+            });
+        }
     }
     static void registerAs(RancherDialog &dialog, const QString &title)
     {
@@ -83,7 +90,6 @@ class RancherFormEditTest : public RancherFormFixture
 
     void rightClick(int cell)
     {
-        form->showPopupMenu = [](QMenu &) {};
         QTest::mousePress(form->Picture1, Qt::RightButton, {}, cellCenter(cell));
         QTest::mouseRelease(form->Picture1, Qt::RightButton, {}, cellCenter(cell));
     }
@@ -96,8 +102,8 @@ class RancherFormEditTest : public RancherFormFixture
 
     void expectIdleTimerRunning()
     {
-        EXPECT_FALSE(form->LayoutHold);
-        EXPECT_FALSE(form->MoveMode);
+        EXPECT_FALSE(form->panel().state().LayoutHold);
+        EXPECT_FALSE(form->panel().state().MoveMode);
         EXPECT_TRUE(form->timer1Running());
         EXPECT_EQ(form->timer1Interval(), model().ShrinkDelay);
     }
@@ -108,30 +114,29 @@ TEST_F(RancherFormEditTest, FifteenPixelsIsNoDragSixteenIs)
     startLetters(3);
     for (QPoint by : {QPoint(15, 0), QPoint(0, -15), QPoint(15, 15)}) {
         pressAndDrag(2, by);
-        EXPECT_EQ(dragsStarted, 0) << by.x() << "," << by.y();
+        EXPECT_EQ(dragsStarted(), 0) << by.x() << "," << by.y();
     }
     // The page button and a cell without an entry never start a drag.
-    form->runPanelDrag = [this] { ++dragsStarted; };
     form->Picture1_MouseDown(RancherForm::LeftButton, 0, 30, 30);
     form->Picture1_MouseMove(RancherForm::LeftButton, 0, 80, 30);
     pressAndDrag(5, QPoint(30, 0));
-    EXPECT_EQ(dragsStarted, 0);
+    EXPECT_EQ(dragsStarted(), 0);
 
     for (QPoint by : {QPoint(16, 0), QPoint(0, -16)}) {
         pressAndDrag(2, by);
-        EXPECT_EQ(form->DragSource, 2);
+        EXPECT_EQ(form->panel().state().DragSource, 2);
         EXPECT_FALSE(form->timer1Enabled());
     }
-    EXPECT_EQ(dragsStarted, 2);
+    EXPECT_EQ(dragsStarted(), 2);
 
     // Through real events: a press, then movement with the button held.
     const QPoint p = cellCenter(3);
     QTest::mousePress(form->Picture1, Qt::LeftButton, {}, p);
     QTest::mouseMove(form->Picture1, p + QPoint(15, 15));
-    EXPECT_EQ(dragsStarted, 2);
+    EXPECT_EQ(dragsStarted(), 2);
     QTest::mouseMove(form->Picture1, p + QPoint(16, 0));
-    EXPECT_EQ(dragsStarted, 3);
-    EXPECT_EQ(form->DragSource, 3);
+    EXPECT_EQ(dragsStarted(), 3);
+    EXPECT_EQ(form->panel().state().DragSource, 3);
     QTest::mouseRelease(form->Picture1, Qt::LeftButton, {}, p + QPoint(16, 0));
 }
 
@@ -151,8 +156,8 @@ TEST_F(RancherFormEditTest, DroppingAnEntryExchangesOrInserts)
     for (const Case &c : cases) {
         startLetters(4);
         pressAndDrag(c.source, QPoint(20, 0));
-        ASSERT_EQ(dragsStarted, 1);
-        dragsStarted = 0;
+        ASSERT_EQ(dragsStarted(), 1);
+        platform.drags.clear();
         if (c.answer)
             platform.messageAnswers = {*c.answer};
         const QPoint drop = cellCenter(c.target);
@@ -180,7 +185,7 @@ TEST_F(RancherFormEditTest, AnEntryIsCarriedAcrossPagesByDroppingItOnThePageButt
     startLetters(3);
     pressAndDrag(1, QPoint(-30, 0));
     form->Picture1_DragDrop(form->Picture1, 20, 20);
-    EXPECT_EQ(form->panelMousePointer(), RancherForm::CarryPointer);
+    EXPECT_EQ(form->panelMousePointer(), LauncherPanel::CarryPointer);
     EXPECT_EQ(form->Picture1->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(titles(), QStringLiteral("A B C"));
 
@@ -190,7 +195,7 @@ TEST_F(RancherFormEditTest, AnEntryIsCarriedAcrossPagesByDroppingItOnThePageButt
         QTest::mouseRelease(form->Picture1, Qt::LeftButton, {}, QPoint(40, 10));
     }
     EXPECT_EQ(model().FirstShown, 20);
-    EXPECT_EQ(form->panelMousePointer(), RancherForm::CarryPointer);
+    EXPECT_EQ(form->panelMousePointer(), LauncherPanel::CarryPointer);
 
     // A release on a cell of the new page puts it there: cell 3 shows entry 22.
     realClick(cellCenter(3));
@@ -225,8 +230,8 @@ TEST_F(RancherFormEditTest, AProgramDroppedBeyondTheLastEntryRegistersThereAfter
     dropFiles({tool}, cellCenter(6));
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(dialogBoxes, (std::vector<QString>{QStringLiteral("タイトル名"), QStringLiteral("tool"), appFolder()}));
-    EXPECT_EQ(dialogPosition, QPoint(qRound((form->ScreenCenterX - 3006) / form->TwipsPerPixelX),
-                                     qRound((form->ScreenCenterY - 1375) / form->TwipsPerPixelY)));
+    EXPECT_EQ(dialogPosition, QPoint(qRound((form->panel().ScreenCenterX - 3006) / form->panel().TwipsPerPixelX),
+                                     qRound((form->panel().ScreenCenterY - 1375) / form->panel().TwipsPerPixelY)));
     EXPECT_EQ(titles(), QStringLiteral("A B _ _ _ 道具"));
     const RancherEntry &e = model().entry(6);
     EXPECT_EQ(e.AppliFolder, appFolder());
@@ -288,7 +293,8 @@ TEST_F(RancherFormEditTest, OnABlankNoQuestionIsAskedAndOnlyTheFirstOfSeveralFil
 TEST_F(RancherFormEditTest, RegistrationThroughTheRealDialogWithTheMouseAndKeyboard)
 {
     startLetters(1);
-    // The dialog runs modally; a person types a title and clicks the register button.
+    // The dialog runs modally for real; a person types a title and clicks the register button.
+    platform.dialogAnswers.push_back([](QDialog &dialog) { return dialog.exec(); });
     QTimer::singleShot(0, [] {
         auto *dialog = qobject_cast<RancherDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
@@ -318,8 +324,8 @@ TEST_F(RancherFormEditTest, CancelInTheDialogLeavesEverythingAsItWas)
 
         dropFiles({viewer}, cellCenter(5)); // after a drop beyond the end
         EXPECT_EQ(model(), before);
-        EXPECT_FALSE(form->LayoutHold);
-        EXPECT_FALSE(form->RenameMode);
+        EXPECT_FALSE(form->panel().state().LayoutHold);
+        EXPECT_FALSE(form->panel().state().RenameMode);
         EXPECT_TRUE(form->timer1Enabled());
         EXPECT_EQ(form->timer1Interval(), delay);
         EXPECT_EQ(form->timer1Running(), delay != 0);
@@ -328,8 +334,8 @@ TEST_F(RancherFormEditTest, CancelInTheDialogLeavesEverythingAsItWas)
         choose("mnuExchangeNames");
         EXPECT_EQ(dialogBoxes, (std::vector<QString>{QStringLiteral("B"), QStringLiteral("viewer"), appFolder()}));
         EXPECT_EQ(model(), before);
-        EXPECT_FALSE(form->RenameMode);
-        EXPECT_FALSE(form->LayoutHold);
+        EXPECT_FALSE(form->panel().state().RenameMode);
+        EXPECT_FALSE(form->panel().state().LayoutHold);
         EXPECT_EQ(form->timer1Running(), delay != 0);
 
         // The next drop registers a new entry, not a rename.
@@ -359,14 +365,14 @@ TEST_F(RancherFormEditTest, RenameChangesWhatStartsAndTheIcon)
         d.Command4_Click();
     });
     choose("mnuExchangeNames");
-    EXPECT_EQ(dialogPosition, QPoint(qRound((form->ScreenCenterX - 3006) / form->TwipsPerPixelX),
-                                     qRound((form->ScreenCenterY - 1092) / form->TwipsPerPixelY)));
+    EXPECT_EQ(dialogPosition, QPoint(qRound((form->panel().ScreenCenterX - 3006) / form->panel().TwipsPerPixelX),
+                                     qRound((form->panel().ScreenCenterY - 1092) / form->panel().TwipsPerPixelY)));
     const RancherEntry &e = model().entry(2);
     EXPECT_EQ(e.Title, QStringLiteral("ビューア"));
     EXPECT_EQ(e.StartFile, QStringLiteral("viewer.desktop"));
     EXPECT_EQ(e.StartFileCopy, QStringLiteral("viewer.desktop"));
     EXPECT_EQ(e.AppliFolder, appFolder());
-    EXPECT_FALSE(form->RenameMode);
+    EXPECT_FALSE(form->panel().state().RenameMode);
     EXPECT_FALSE(form->IconHandle(2).isNull());
     const QPoint iconMiddle = iconCenter(2);
     EXPECT_NE(form->Picture1->canvas().pixel(iconMiddle), before.pixel(iconMiddle));
@@ -409,7 +415,10 @@ TEST_F(RancherFormEditTest, TheEntryMenuHasItsItemsInOrder)
                                      QStringLiteral("mnuDelNotBlanck=アイコンを詰める")}));
 
     // For real: the right button opens the menu at the mouse and a click on an item runs it.
-    form->showPopupMenu = nullptr;
+    platform.menuAnswers.push_back([](QMenu &menu) {
+        menu.popup(QCursor::pos());
+        return nullptr;
+    });
     QTest::mousePress(form->Picture1, Qt::RightButton, {}, cellCenter(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->mnuMain->isVisible(); }));
     QAction *addBlank = form->mnuMain->actions().at(2);
@@ -450,7 +459,7 @@ TEST_F(RancherFormEditTest, InsertBlankAndBothDeletes)
             EXPECT_TRUE(platform.messages.empty()) << c.name;
         }
         // The icon table follows the entries: every shown entry keeps the picture it had.
-        EXPECT_EQ(form->IconHandles().size(), size_t(model().entryCount() + 1)) << c.name;
+        EXPECT_EQ(form->panel().IconHandles().size(), size_t(model().entryCount() + 1)) << c.name;
         for (int i = 1; i <= model().entryCount(); ++i)
             EXPECT_EQ(model().entry(i).EntryNo.isEmpty(), false) << c.name;
     }

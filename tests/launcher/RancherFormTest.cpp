@@ -1,8 +1,8 @@
 #include "launcher/gui/RancherForm.h"
 
-#include "support/LauncherFileFixture.h"
 #include "launcher/gui/frmSplash.h"
 #include "platform/FakePlatform.h"
+#include "support/LauncherFileFixture.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -12,6 +12,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -76,8 +78,8 @@ class RancherFormTest : public ::testing::Test
 
     static QSize windowPixels(const RancherForm &form)
     {
-        return QSize(qRound(form.windowWidthTwips() / form.TwipsPerPixelX),
-                     qRound(form.windowHeightTwips() / form.TwipsPerPixelY));
+        return QSize(qRound(form.windowWidthTwips() / form.panel().TwipsPerPixelX),
+                     qRound(form.windowHeightTwips() / form.panel().TwipsPerPixelY));
     }
 };
 
@@ -92,8 +94,8 @@ TEST_F(RancherFormTest, DefaultGridSizesPanelAndWindow)
         EXPECT_DOUBLE_EQ(form->windowWidthTwips(), (404 + 8) * twips);
         EXPECT_DOUBLE_EQ(form->windowHeightTwips(), (84 + 30) * twips);
         EXPECT_EQ(form->size(), QSize(404, 84)); // the Qt window holds just the panel
-        EXPECT_EQ(form->CellCount, 20);
-        EXPECT_EQ(form->LastCell, 19);
+        EXPECT_EQ(form->panel().state().CellCount, 20);
+        EXPECT_EQ(form->panel().state().LastCell, 19);
         EXPECT_EQ(form->windowTitle(), QStringLiteral("( 1 )  ZunoRancher"));
     }
 }
@@ -111,11 +113,11 @@ TEST_F(RancherFormTest, StartUpPlacesTheWindowAndFitsTheSavedGrid)
     EXPECT_EQ(form->pos(), QPoint(200, 100));
     EXPECT_EQ(form->Picture1->size(), QSize(164, 124));
     EXPECT_EQ(windowPixels(*form), QSize(172, 154));
-    EXPECT_EQ(form->CellCount, 12);
+    EXPECT_EQ(form->panel().state().CellCount, 12);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("( 12 )  ZunoRancher"));
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(form->ScreenCenterX, 1280 * 15 / 2);
-    EXPECT_EQ(form->ScreenCenterY, 1024 * 15 / 2);
+    EXPECT_EQ(form->panel().ScreenCenterX, 1280 * 15 / 2);
+    EXPECT_EQ(form->panel().ScreenCenterY, 1024 * 15 / 2);
     EXPECT_EQ(form->timer1Interval(), 20000);
     EXPECT_TRUE(form->timer1Running());
 }
@@ -136,7 +138,7 @@ TEST_F(RancherFormTest, ResizingSnapsTheWindowToTheGrid)
         form->Form_Resize(c.window);
         EXPECT_EQ(form->model().Columns, c.columns);
         EXPECT_EQ(form->model().Rows, c.rows);
-        EXPECT_EQ(form->CellCount, c.columns * c.rows);
+        EXPECT_EQ(form->panel().state().CellCount, c.columns * c.rows);
         EXPECT_EQ(form->Picture1->size(), QSize(c.columns * 40 + 4, c.rows * 40 + 4));
         EXPECT_EQ(windowPixels(*form), QSize(c.columns * 40 + 12, c.rows * 40 + 34));
     }
@@ -192,7 +194,7 @@ TEST_F(RancherFormTest, FirstRunShowsBothMessagesAndTheNextStartFitsTheGrid)
                          QStringLiteral("ランチャー Ver1.30A 拡張機能  Ver1.40A"), QStringLiteral("For Windows95")}));
         EXPECT_EQ(form->splash(), nullptr);
         EXPECT_EQ(form->model().entryCount(), 0);
-        EXPECT_EQ(form->CellCount, 20);
+        EXPECT_EQ(form->panel().state().CellCount, 20);
         EXPECT_EQ(form->Picture1->size(), QSize(404, 84));
         form->Form_Resize(QSize(170, 160)); // the user makes it 4 x 3
         form->close();
@@ -273,19 +275,21 @@ TEST_F(RancherFormTest, ClosingWhileMinimisedSavesZeroPosition)
 TEST_F(RancherFormTest, SettingsTakeEffectAtStartUp)
 {
     writeFiles({}, {}, valueLines({"True", "True", "True", " False", " False", " False"}));
-    int extensionStarts = 0;
+    const QString extension = dir.filePath(QStringLiteral("zunoex"));
+    const auto extensionStarts = [&] {
+        return std::count_if(platform.starts.begin(), platform.starts.end(),
+                             [&](const FakePlatform::Start &s) { return s.program == extension; });
+    };
     auto form = std::make_unique<RancherForm>(platform, dir.path());
-    form->mnuZunoKinou_Click = [&] { ++extensionStarts; };
     ASSERT_EQ(form->Form_Load(), RancherForm::StartResult::Running);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(extensionStarts, 1);
+    EXPECT_EQ(extensionStarts(), 1);
 
     writeFiles();
     auto plain = std::make_unique<RancherForm>(platform, dir.path());
-    plain->mnuZunoKinou_Click = [&] { ++extensionStarts; };
     ASSERT_EQ(plain->Form_Load(), RancherForm::StartResult::Running);
     EXPECT_FALSE(plain->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(extensionStarts, 1);
+    EXPECT_EQ(extensionStarts(), 1);
 }
 
 TEST_F(RancherFormTest, IdleTimeShrinksToThePictureAndAClickRestores)
@@ -300,9 +304,9 @@ TEST_F(RancherFormTest, IdleTimeShrinksToThePictureAndAClickRestores)
     EXPECT_FALSE(form->Image1->isHidden());
     EXPECT_TRUE(form->Picture1->isHidden());
     EXPECT_EQ(windowPixels(*form), QSize(58, 55));
-    EXPECT_TRUE(form->LayoutHold);
-    EXPECT_EQ(form->SavedColumns, 5);
-    EXPECT_EQ(form->SavedRows, 3);
+    EXPECT_TRUE(form->panel().state().LayoutHold);
+    EXPECT_EQ(form->panel().state().SavedColumns, 5);
+    EXPECT_EQ(form->panel().state().SavedRows, 3);
     EXPECT_EQ(form->timer1Interval(), 0);
     EXPECT_FALSE(form->timer1Running());
 
@@ -310,14 +314,14 @@ TEST_F(RancherFormTest, IdleTimeShrinksToThePictureAndAClickRestores)
     form->Form_Resize(QSize(58, 55));
     EXPECT_EQ(form->model().Columns, 5);
     form->Timer1_Timer();
-    EXPECT_EQ(form->SavedColumns, 5);
+    EXPECT_EQ(form->panel().state().SavedColumns, 5);
     EXPECT_EQ(windowPixels(*form), QSize(58, 55));
 
     form->Image1_Click();
     EXPECT_FALSE(form->isShrunk());
     EXPECT_TRUE(form->Image1->isHidden());
     EXPECT_FALSE(form->Picture1->isHidden());
-    EXPECT_FALSE(form->LayoutHold);
+    EXPECT_FALSE(form->panel().state().LayoutHold);
     EXPECT_EQ(form->Picture1->size(), QSize(204, 124));
     EXPECT_EQ(windowPixels(*form), QSize(212, 154));
     EXPECT_EQ(form->timer1Interval(), 20000);
@@ -356,7 +360,7 @@ TEST_F(RancherFormTest, ZeroDelayNeverShrinks)
     EXPECT_FALSE(form->timer1Running());
     form->Timer1_Timer();
     EXPECT_FALSE(form->isShrunk());
-    EXPECT_FALSE(form->LayoutHold);
+    EXPECT_FALSE(form->panel().state().LayoutHold);
     EXPECT_EQ(form->Picture1->size(), QSize(404, 84));
 }
 
@@ -367,7 +371,7 @@ TEST_F(RancherFormTest, ShrinkToTaskbarMinimises)
     form->Timer1_Timer();
     EXPECT_TRUE(form->isMinimized());
     EXPECT_TRUE(form->Image1->isHidden());
-    EXPECT_TRUE(form->LayoutHold);
+    EXPECT_TRUE(form->panel().state().LayoutHold);
     form->hide();
 }
 
@@ -375,10 +379,10 @@ TEST_F(RancherFormTest, LaunchLockTickReleasesTheLockInsteadOfShrinking)
 {
     writeFiles();
     auto form = start();
-    form->LaunchLock = true;
+    form->panel().lockLaunches();
     form->setTimer1Interval(2000);
     form->Timer1_Timer();
-    EXPECT_FALSE(form->LaunchLock);
+    EXPECT_FALSE(form->panel().state().LaunchLock);
     EXPECT_FALSE(form->isShrunk());
     EXPECT_EQ(form->timer1Interval(), 20000);
     EXPECT_TRUE(form->timer1Running());
@@ -404,7 +408,7 @@ TEST_F(RancherFormTest, MouseActivityRestartsTheIdleTimerUnlessLaunchLocked)
         EXPECT_TRUE(form->timer1Enabled());
         EXPECT_TRUE(form->timer1Running());
 
-        form->LaunchLock = true;
+        form->panel().lockLaunches();
         form->setTimer1Interval(2000);
         handler(*form);
         EXPECT_EQ(form->timer1Interval(), 2000);
@@ -431,7 +435,7 @@ TEST_F(RancherFormTest, UnreadableSettingsStartWithAnEmptyConsistentPanel)
     {
         auto form = start();
         EXPECT_EQ(form->model().entryCount(), 0);
-        EXPECT_EQ(form->CellCount, form->model().Columns * form->model().Rows);
+        EXPECT_EQ(form->panel().state().CellCount, form->model().Columns * form->model().Rows);
         EXPECT_EQ(form->Picture1->size(), QSize(form->model().Columns * 40 + 4, form->model().Rows * 40 + 4));
         form->close();
     }

@@ -60,10 +60,15 @@ class RancherMenusTest : public ::testing::Test
         writeFile(iniPath(), settings);
     }
 
+    // What a person does in the options window while it is shown modally.
+    void answerOptionsWindow(std::function<int(Form8 &)> answer)
+    {
+        platform.dialogAnswers.push_back([answer](QDialog &window) { return answer(static_cast<Form8 &>(window)); });
+    }
+
     std::unique_ptr<RancherForm> start()
     {
         auto form = std::make_unique<RancherForm>(platform, dir.path());
-        EXPECT_NE(RancherMenus::of(*form), nullptr);
         EXPECT_EQ(form->Form_Load(), RancherForm::StartResult::Running);
         form->show();
         return form;
@@ -142,7 +147,7 @@ TEST_F(RancherMenusTest, OptionsOpenWithTheCurrentValuesWhileTheIdleTimerIsSilen
     auto form = start();
     ASSERT_TRUE(form->timer1Running());
     bool shown = false;
-    RancherMenus::of(*form)->runOptionsWindow = [&](Form8 &window) {
+    answerOptionsWindow([&](Form8 &window) {
         shown = true;
         EXPECT_TRUE(window.Option2->isChecked());
         EXPECT_EQ(window.Text1->text(), QStringLiteral(" 20"));
@@ -151,7 +156,7 @@ TEST_F(RancherMenusTest, OptionsOpenWithTheCurrentValuesWhileTheIdleTimerIsSilen
         EXPECT_FALSE(form->timer1Running());
         window.Command2->click();
         return window.result();
-    };
+    });
     form->mnuIconMain->findChild<QAction *>(QStringLiteral("mnuOption"))->trigger();
     EXPECT_TRUE(shown);
     EXPECT_EQ(form->timer1Interval(), 20000);
@@ -168,7 +173,7 @@ TEST_F(RancherMenusTest, CancelAfterChangingEverythingLeavesSettingsAndFilesUnto
     const QDateTime prgTime = QFileInfo(prgPath()).lastModified();
     const QDateTime iniTime = QFileInfo(iniPath()).lastModified();
 
-    RancherMenus::of(*form)->runOptionsWindow = [](Form8 &window) {
+    answerOptionsWindow([](Form8 &window) {
         window.Option1->click();
         window.Option5->click();
         window.Option3->click();
@@ -176,8 +181,8 @@ TEST_F(RancherMenusTest, CancelAfterChangingEverythingLeavesSettingsAndFilesUnto
             check->click();
         window.Command2->click();
         return window.result();
-    };
-    RancherMenus::of(*form)->commands().mnuOption_Click();
+    });
+    form->menus().commands().mnuOption_Click();
 
     EXPECT_EQ(form->model(), before);
     EXPECT_EQ(readFile(prgPath()), prg);
@@ -198,7 +203,7 @@ TEST_F(RancherMenusTest, ConfirmingReloadsTheWindowThroughBothFiles)
         platform.starts.clear();
         writeFiles();
         auto form = start();
-        RancherMenus::of(*form)->runOptionsWindow = [linked](Form8 &window) {
+        answerOptionsWindow([linked](Form8 &window) {
             window.Text1->setText(QStringLiteral("45"));
             window.Option5->click();
             window.Option3->click();
@@ -207,8 +212,8 @@ TEST_F(RancherMenusTest, ConfirmingReloadsTheWindowThroughBothFiles)
             window.Check2->setChecked(linked);
             window.Command1->click();
             return window.result();
-        };
-        RancherMenus::of(*form)->commands().mnuOption_Click();
+        });
+        form->menus().commands().mnuOption_Click();
 
         EXPECT_EQ(readFile(iniPath()),
                   valueLines({" False", "True", linked ? "True" : " False", " False", " False", "True"}));
@@ -241,12 +246,12 @@ TEST_F(RancherMenusTest, TurningAlwaysOnTopOffTakesEffectAtTheReload)
     writeFiles(valueLines({"True", "True", " False", " False", " False", " False"}));
     auto form = start();
     ASSERT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
-    RancherMenus::of(*form)->runOptionsWindow = [](Form8 &window) {
+    answerOptionsWindow([](Form8 &window) {
         window.Check1->setChecked(false);
         window.Command1->click();
         return window.result();
-    };
-    RancherMenus::of(*form)->commands().mnuOption_Click();
+    });
+    form->menus().commands().mnuOption_Click();
     EXPECT_FALSE(form->model().settings.AlwaysOnTop);
     EXPECT_FALSE(form->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(form->isVisible());
@@ -260,13 +265,13 @@ TEST_F(RancherMenusTest, AFailedSaveKeepsTheConfirmedValuesInTheWindow)
     auto form = start();
     ASSERT_TRUE(QFile::remove(prgPath()));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("zuno.prg")));
-    RancherMenus::of(*form)->runOptionsWindow = [](Form8 &window) {
+    answerOptionsWindow([](Form8 &window) {
         window.Text1->setText(QStringLiteral("30"));
         window.Check2->setChecked(true);
         window.Command1->click();
         return window.result();
-    };
-    RancherMenus::of(*form)->commands().mnuOption_Click();
+    });
+    form->menus().commands().mnuOption_Click();
     EXPECT_EQ(platform.messageTexts(), QStringList({LauncherFiles::registrationOpenFailedText()}));
     EXPECT_EQ(form->model().ShrinkDelay, 30000);
     EXPECT_TRUE(form->model().settings.StartExWithLauncher);

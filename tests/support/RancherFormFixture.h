@@ -3,10 +3,10 @@
 // programs are recording scripts, and helpers that press, click and drop on its panel through real
 // Qt events.
 
-#include "support/LauncherFileFixture.h"
-#include "support/StartRecorder.h"
 #include "launcher/gui/RancherForm.h"
 #include "platform/FakePlatform.h"
+#include "support/LauncherFileFixture.h"
+#include "support/StartRecorder.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -71,9 +71,6 @@ class RancherFormFixture : public ::testing::Test
         writeFile(programFolder() + QStringLiteral("/zunorun.ini"), defaultSettings());
         form = std::make_unique<RancherForm>(platform, programFolder());
         ASSERT_EQ(form->Form_Load(), RancherForm::StartResult::Running);
-        // Popup menus are recorded instead of opened, unless a test opens them for real.
-        popups.clear();
-        form->showPopupMenu = [this](QMenu &menu) { popups.push_back(&menu); };
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         platform.messages.clear();
@@ -82,8 +79,8 @@ class RancherFormFixture : public ::testing::Test
 
     LauncherModel &model() { return form->model(); }
 
-    QPoint cellCenter(int cell) const { return form->facePosition(cell) + QPoint(20, 20); }
-    QPoint iconCenter(int cell) const { return form->iconPosition(cell) + QPoint(16, 16); }
+    QPoint cellCenter(int cell) const { return form->panel().facePosition(cell) + QPoint(20, 20); }
+    QPoint iconCenter(int cell) const { return form->panel().iconPosition(cell) + QPoint(16, 16); }
 
     // A press and release through the named handlers.
     void clickHandlers(QPoint at, int button = RancherForm::LeftButton)
@@ -138,7 +135,6 @@ class RancherFormFixture : public ::testing::Test
     std::unique_ptr<RancherForm> form;
     QString editor;
     QString viewer;
-    std::vector<QMenu *> popups;
 
   private:
     QTemporaryDir m_root;

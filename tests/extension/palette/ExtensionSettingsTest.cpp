@@ -148,7 +148,7 @@ TEST(ExtensionSettingsFile, WarpCaptionsKeepTheirOrderAndText)
 
 TEST(ExtensionSettingsFile, LoadsAFileWrittenInCodePage932)
 {
-    // "C:\ソフト\データ" and "D:\ﾃﾞｰﾀ" as the Windows programs wrote them; "ソ" ends in the byte 0x5C.
+    // "C:\ソフト\データ" and "D:\ﾃﾞｰﾀ" as a CP932 file holds them; "ソ" ends in the byte 0x5C.
     const QByteArray cp932 = "\" 1200\"\r\n\" 3000\"\r\n\"True\"\r\n\"True\"\r\n\" 3\"\r\n"
                              "\"C:\\\x83\x5c\x83\x74\x83\x67\\\x83\x66\x81\x5b\x83\x5e\"\r\n"
                              "\"D:\\\xc3\xde\xb0\xc0\"\r\n";

@@ -1,0 +1,608 @@
+#include "launcher/core/LauncherPanel.h"
+
+#include "common/ValueText.h"
+#include "launcher/core/EntryEditing.h"
+#include "launcher/core/EntryMover.h"
+#include "launcher/core/EntryStarter.h"
+#include "launcher/core/LauncherFiles.h"
+#include "launcher/core/PanelHitTest.h"
+#include "launcher/core/ProgramFile.h"
+#include "launcher/core/SplitPath.h"
+
+#include <algorithm>
+
+namespace zuno
+{
+
+namespace
+{
+
+const QChar CR(13);
+constexpr int CellSize = PanelHitTest::CellSize;
+// A start locks further starts for this long.
+constexpr int LaunchLockMs = 2000;
+
+QString alreadyRegisteredText()
+{
+    return QStringLiteral("ドロップした所にはアイコンが既に登録されています。");
+}
+
+QString exchangeOrInsertText(const QString &question)
+{
+    return alreadyRegisteredText() + CR + question + CR +
+           QStringLiteral("[はい] で入れ替え　[いいえ] で挿入  になります");
+}
+
+} // namespace
+
+LauncherPanel::LauncherPanel(Platform &platform, QString programFolder)
+    : m_platform(platform), m_programFolder(std::move(programFolder))
+{
+    // The design size: the default grid of 10 x 2 cells.
+    TwipsPerPixelX = m_platform.twipsPerPixelX();
+    TwipsPerPixelY = m_platform.twipsPerPixelY();
+    setCellCount();
+    fitWindowToGrid();
+}
+
+// --- Geometry ----------------------------------------------------------------------------------------
+
+QPoint LauncherPanel::facePosition(int cell) const
+{
+    const int columns = std::max<int>(m_model.Columns, 1);
+    return QPoint(cell % columns * CellSize + 2, cell / columns * CellSize + 2);
+}
+
+QPoint LauncherPanel::iconPosition(int cell) const
+{
+    return facePosition(cell) + QPoint(4, 4);
+}
+
+QSize LauncherPanel::panelSize() const
+{
+    return QSize(m_model.Columns * CellSize + 4, m_model.Rows * CellSize + 4);
+}
+
+int LauncherPanel::entryAt(int x, int y) const
+{
+    const int cell = PanelHitTest::cellAt(x, y, m_model.Columns, m_model.Rows);
+    return cell <= 0 ? 0 : entryShownIn(cell);
+}
+
+QString LauncherPanel::pageTitle() const
+{
+    return QStringLiteral("( ") + QString::number(m_model.FirstShown) + QStringLiteral(" )  ZunoRancher");
+}
+
+void LauncherPanel::setCellCount()
+{
+    m_state.CellCount = m_model.Columns * m_model.Rows;
+    m_state.LastCell = m_state.CellCount - 1;
+}
+
+void LauncherPanel::setWindowSizeTwips(double width, double height)
+{
+    m_windowWidthTwips = width;
+    m_windowHeightTwips = height;
+}
+
+void LauncherPanel::fitWindowToGrid()
+{
+    const QSize panel = panelSize();
+    setWindowSizeTwips((panel.width() + FrameWidth) * TwipsPerPixelX, (panel.height() + FrameHeight) * TwipsPerPixelY);
+}
+
+// --- Icons -------------------------------------------------------------------------------------------
+
+void LauncherPanel::loadIcons()
+{
+    m_iconHandles.assign(static_cast<size_t>(m_model.entryCount() + 1), std::nullopt);
+}
+
+QIcon LauncherPanel::IconHandle(int entry) const
+{
+    if (entry < 1 || entry >= static_cast<int>(m_iconHandles.size()) || entry > m_model.entryCount())
+        return QIcon();
+    std::optional<QIcon> &handle = m_iconHandles[static_cast<size_t>(entry)];
+    if (!handle) {
+        const RancherEntry &e = m_model.entry(entry);
+        handle = e.AppliFolder.isEmpty() && e.StartFile.isEmpty() ? QIcon() : m_platform.fileIcon(e.startPath());
+    }
+    return *handle;
+}
+
+void LauncherPanel::fitIconTable()
+{
+    m_iconHandles.resize(static_cast<size_t>(m_model.entryCount() + 1), std::nullopt);
+}
+
+// --- Idle timer and launch lock ----------------------------------------------------------------------
+
+void LauncherPanel::setTimerEnabled(bool enabled)
+{
+    m_timer.enabled = enabled;
+    ++m_timer.changes;
+}
+
+void LauncherPanel::setTimerInterval(int milliseconds)
+{
+    m_timer.interval = std::max(milliseconds, 0);
+    ++m_timer.changes;
+}
+
+void LauncherPanel::restartIdleTimer()
+{
+    setTimerEnabled(false);
+    setTimerInterval(m_model.ShrinkDelay);
+    setTimerEnabled(true);
+}
+
+void LauncherPanel::lockLaunches()
+{
+    m_state.LaunchLock = true;
+    setTimerEnabled(false);
+    setTimerInterval(LaunchLockMs);
+    setTimerEnabled(true);
+}
+
+PanelUpdate LauncherPanel::idleTick()
+{
+    PanelUpdate update;
+    if (m_state.LaunchLock) {
+        m_state.LaunchLock = false;
+        restartIdleTimer();
+        return update;
+    }
+    if (m_model.ShrinkDelay == 0)
+        return update;
+    m_state.SavedColumns = m_model.Columns;
+    m_state.SavedRows = m_model.Rows;
+    m_state.LayoutHold = true;
+    setTimerEnabled(false);
+    setTimerInterval(0);
+    setTimerEnabled(true);
+    update.shrink = m_model.settings.ShrinkToTaskbar ? PanelShrink::ToTaskbar : PanelShrink::ToPicture;
+    if (update.shrink == PanelShrink::ToPicture)
+        setWindowSizeTwips(ShrunkWidth * TwipsPerPixelX, ShrunkHeight * TwipsPerPixelY);
+    return update;
+}
+
+PanelUpdate LauncherPanel::restoreFromShrink()
+{
+    m_model.Columns = m_state.SavedColumns;
+    m_model.Rows = m_state.SavedRows;
+    setCellCount();
+    fitWindowToGrid();
+    m_state.LayoutHold = false;
+    setTimerEnabled(true);
+    setTimerInterval(m_model.ShrinkDelay);
+    PanelUpdate update;
+    update.fitPanel = true;
+    update.repaint = true;
+    return update;
+}
+
+void LauncherPanel::windowTouched()
+{
+    if (!m_state.LaunchLock)
+        restartIdleTimer();
+}
+
+PanelUpdate LauncherPanel::windowResized(QSize windowPixels)
+{
+    PanelUpdate update;
+    windowTouched();
+    if (m_state.LayoutHold)
+        return update;
+    m_state.SavedColumns = m_model.Columns;
+    m_state.SavedRows = m_model.Rows;
+    m_windowWidthTwips = windowPixels.width() * TwipsPerPixelX;
+    m_windowHeightTwips = windowPixels.height() * TwipsPerPixelY;
+
+    const double panelWidth = m_windowWidthTwips / TwipsPerPixelX;
+    const double panelHeight = m_windowHeightTwips / TwipsPerPixelY;
+    const int columns = static_cast<int>(roundHalfEven(panelWidth - 4)) / CellSize;
+    const int rows = static_cast<int>(roundHalfEven(panelHeight - 4)) / CellSize;
+    update.fitPanel = true;
+    if (!LauncherFiles::gridFits(columns, rows)) {
+        // Too small for one cell (or beyond any window): the grid stays and the window snaps to it.
+        m_model.Columns = m_state.SavedColumns;
+        m_model.Rows = m_state.SavedRows;
+        setCellCount();
+        fitWindowToGrid();
+        return update;
+    }
+    m_model.Columns = static_cast<int16_t>(columns);
+    m_model.Rows = static_cast<int16_t>(rows);
+    setCellCount();
+    fitWindowToGrid();
+    update.repaint = m_model.Columns < m_state.SavedColumns || m_model.Rows < m_state.SavedRows;
+    return update;
+}
+
+// --- Start-up ----------------------------------------------------------------------------------------
+
+void LauncherPanel::resetForStartUp()
+{
+    const QSize screen = m_platform.screenSizePixels();
+    ScreenCenterX = static_cast<int32_t>(roundHalfEven(screen.width() * m_platform.twipsPerPixelX() / 2));
+    ScreenCenterY = static_cast<int32_t>(roundHalfEven(screen.height() * m_platform.twipsPerPixelY() / 2));
+    m_model.resetToDefaults();
+    m_state.RenameMode = false;
+    m_state.LayoutHold = false;
+    m_state.LaunchLock = false;
+    setCellCount();
+    TwipsPerPixelX = m_platform.twipsPerPixelX();
+    TwipsPerPixelY = m_platform.twipsPerPixelY();
+}
+
+PanelUpdate LauncherPanel::fitAfterLoad()
+{
+    loadIcons();
+    fitWindowToGrid();
+    setCellCount();
+    PanelUpdate update;
+    update.fitPanel = true;
+    return update;
+}
+
+// --- Mouse -------------------------------------------------------------------------------------------
+
+PanelUpdate LauncherPanel::mouseDown(int button, int x, int y)
+{
+    PanelUpdate update;
+    m_state.MouseX = static_cast<int16_t>(x);
+    m_state.MouseY = static_cast<int16_t>(y);
+    m_state.HitCell = PanelHitTest::cellAt(x, y, m_model.Columns, m_model.Rows);
+    if (m_state.HitCell > 0) {
+        if (showsEntry(m_state.HitCell)) {
+            m_state.PressedCell = m_state.HitCell;
+            m_state.PressedEntry = entryShownIn(m_state.HitCell);
+            update.pressCell = m_state.PressedCell;
+            update.pressEntry = m_state.PressedEntry;
+            if (button == RightButton)
+                update.menu = PanelMenu::Entry;
+        }
+        return update;
+    }
+    if (m_state.HitCell != 0)
+        return update;
+    // The page button: its upper part turns the page, its lower part opens the main menu.
+    if (y <= PanelHitTest::PageButtonSplit) {
+        m_platform.beep();
+        m_model.FirstShown = static_cast<int16_t>(
+            PanelHitTest::pagedFirstShown(m_model.FirstShown, x, button == LeftButton, m_state.CellCount));
+        m_state.HitCell = m_model.FirstShown - 1;
+        update.repaint = true;
+    } else {
+        m_state.HitCell = m_model.FirstShown - 1;
+        update.menu = PanelMenu::Main;
+    }
+    return update;
+}
+
+PanelUpdate LauncherPanel::mouseMove(int button, int x, int y)
+{
+    PanelUpdate update;
+    windowTouched();
+    if (m_state.PressedCell != 0) {
+        update.restoreCell = m_state.PressedCell;
+        update.restoreEntry = m_state.PressedEntry;
+        m_state.PressedCell = 0;
+    }
+    if ((button & LeftButton) && m_state.MousePointer == 0) {
+        const QPoint press(m_state.MouseX, m_state.MouseY);
+        const int pressCell = PanelHitTest::cellAt(press.x(), press.y(), m_model.Columns, m_model.Rows);
+        if (PanelHitTest::isDragDistance(press, QPoint(x, y)) && pressCell > 0) {
+            m_state.DragSource = entryShownIn(pressCell);
+            if (m_state.DragSource <= m_model.entryCount()) {
+                setTimerEnabled(false);
+                update.beginDrag = true;
+            }
+        }
+        return update;
+    }
+    if (button != 0)
+        return update;
+    // The hover title: the first entry whose icon lies under the mouse.
+    for (int cell = 1; cell <= m_state.LastCell && showsEntry(cell); ++cell) {
+        if (PanelHitTest::strictlyInside(QPoint(x, y), iconPosition(cell), PanelHitTest::IconSize)) {
+            update.hoverText = m_model.entry(entryShownIn(cell)).Title;
+            // A blank has no title to show.
+            update.hover = update.hoverText.isEmpty() ? HoverTitle::Hide : HoverTitle::Show;
+            update.hoverAt = QPoint(x + 8, y + 8);
+            return update;
+        }
+        update.hover = HoverTitle::Hide;
+    }
+    return update;
+}
+
+PanelUpdate LauncherPanel::releasePressedCell()
+{
+    PanelUpdate update;
+    windowTouched();
+    if (m_state.PressedCell != 0 && m_state.PressedEntry <= m_model.entryCount()) {
+        update.restoreCell = m_state.PressedCell;
+        update.restoreEntry = m_state.PressedEntry;
+        update.restoreLetsEventsRun = true;
+        m_state.PressedCell = 0;
+    }
+    return update;
+}
+
+PanelUpdate LauncherPanel::mouseUp(int button, int x, int y)
+{
+    PanelUpdate update;
+    m_state.HitCell = PanelHitTest::cellAt(x, y, m_model.Columns, m_model.Rows);
+    if (m_state.HitCell > 0 && m_state.MousePointer == CarryPointer)
+        update = finishCarriedMove();
+    else if (m_model.SingleClickLaunch && button == LeftButton)
+        update = startEntryAt(x, y);
+    if (m_state.DoubleClickArmed) {
+        m_state.DoubleClickArmed = false;
+        m_model.SingleClickLaunch = false;
+    }
+    return update;
+}
+
+PanelUpdate LauncherPanel::startEntryAt(int x, int y)
+{
+    for (int cell = 1; cell <= m_state.LastCell && showsEntry(cell); ++cell) {
+        if (!PanelHitTest::strictlyInside(QPoint(x, y), facePosition(cell), PanelHitTest::CellSize))
+            continue;
+        EntryStarter starter(m_platform, m_programFolder);
+        const StartOutcome outcome =
+            starter.startEntry(m_model.entry(entryShownIn(cell)), m_state.LaunchLock, m_model.settings);
+        if (outcome == StartOutcome::Started)
+            lockLaunches();
+        break;
+    }
+    return PanelUpdate();
+}
+
+void LauncherPanel::doubleClick()
+{
+    if (!m_model.SingleClickLaunch) {
+        m_state.DoubleClickArmed = true;
+        m_model.SingleClickLaunch = true;
+    }
+}
+
+// --- Moving entries ----------------------------------------------------------------------------------
+
+bool LauncherPanel::targetTaken(int entry) const
+{
+    return m_model.hasEntry(entry) && !m_model.entry(entry).Title.isEmpty();
+}
+
+PanelUpdate LauncherPanel::entryDropped(bool fromPanel, int x, int y)
+{
+    setTimerEnabled(false);
+    setTimerInterval(0);
+    if (!fromPanel) {
+        restartIdleTimer();
+        return PanelUpdate();
+    }
+    m_state.MoveMode = true;
+    m_state.InsertMode = false;
+    const int cell = PanelHitTest::cellAt(x, y, m_model.Columns, m_model.Rows);
+    if (cell > 0) {
+        m_state.HitCell = entryShownIn(cell);
+        if (targetTaken(m_state.HitCell)) {
+            const MsgAnswer answer =
+                m_platform.messageBox(exchangeOrInsertText(QStringLiteral("入れ替えてもよろしいですか？")),
+                                      MsgStyle::YesNo | MsgStyle::Question);
+            if (answer == MsgAnswer::No)
+                m_state.InsertMode = true;
+        }
+        return record(std::nullopt);
+    }
+    if (cell == 0) {
+        // Dropped on the page button: the entry is carried to another page.
+        m_state.MousePointer = CarryPointer;
+        PanelUpdate update;
+        update.pointerChanged = true;
+        return update;
+    }
+    // Dropped on the border outside the grid: nothing moves.
+    m_state.MoveMode = false;
+    restartIdleTimer();
+    return PanelUpdate();
+}
+
+PanelUpdate LauncherPanel::finishCarriedMove()
+{
+    m_state.MousePointer = 0;
+    m_state.HitCell = entryShownIn(m_state.HitCell);
+    if (targetTaken(m_state.HitCell)) {
+        const MsgAnswer answer =
+            m_platform.messageBox(exchangeOrInsertText(QStringLiteral("うわがきしてもよろしいですか？")),
+                                  MsgStyle::YesNo | MsgStyle::Question);
+        if (answer == MsgAnswer::No)
+            m_state.InsertMode = true;
+    }
+    PanelUpdate update = record(std::nullopt);
+    update.pointerChanged = true;
+    return update;
+}
+
+// --- Drops from other programs -----------------------------------------------------------------------
+
+void LauncherPanel::dragEntered()
+{
+    soundPlay(m_programFolder + QStringLiteral("/Drag.Wav"));
+    setTimerEnabled(false);
+}
+
+void LauncherPanel::dragLeft()
+{
+    setTimerEnabled(true);
+    setTimerInterval(m_model.ShrinkDelay);
+}
+
+PanelUpdate LauncherPanel::filesDropped(const QStringList &files, int x, int y)
+{
+    const int cell = PanelHitTest::cellAt(x, y, m_model.Columns, m_model.Rows);
+    if (files.isEmpty() || cell <= 0) {
+        // Nothing to do here; the idle timer stopped when the drag entered.
+        restartIdleTimer();
+        return PanelUpdate();
+    }
+    if (isProgramFile(files.first()))
+        return registerDroppedProgram(files.first(), cell);
+    return openDocuments(files, x, y);
+}
+
+PanelUpdate LauncherPanel::openDocuments(const QStringList &files, int x, int y)
+{
+    for (int cell = 1; cell <= m_state.LastCell && showsEntry(cell); ++cell) {
+        const RancherEntry &entry = m_model.entry(entryShownIn(cell));
+        if (entry.AppliFolder.isEmpty() ||
+            !PanelHitTest::strictlyInside(QPoint(x, y), iconPosition(cell), PanelHitTest::IconSize))
+            continue;
+        EntryStarter(m_platform, m_programFolder).openDocuments(entry, files);
+        break;
+    }
+    setTimerInterval(m_model.ShrinkDelay);
+    setTimerEnabled(true);
+    return PanelUpdate();
+}
+
+PanelUpdate LauncherPanel::registerDroppedProgram(const QString &path, int cell)
+{
+    m_state.HitCell = entryShownIn(cell);
+    if (targetTaken(m_state.HitCell)) {
+        const MsgAnswer answer =
+            m_platform.messageBox(alreadyRegisteredText() + CR + QStringLiteral("うわがきしてもよろしいですか？"),
+                                  MsgStyle::YesNo | MsgStyle::Question);
+        if (answer == MsgAnswer::No) {
+            setTimerInterval(m_model.ShrinkDelay);
+            setTimerEnabled(true);
+            return PanelUpdate();
+        }
+    }
+    m_state.LayoutHold = true;
+    m_state.MoveMode = false;
+    QString name;
+    SplitPath(path, m_state.DropFolder, name, m_platform);
+    PanelUpdate update;
+    update.openDialog = registration(QStringLiteral("タイトル名"), name, m_state.DropFolder, 1375);
+    return update;
+}
+
+// --- Registration and the entry menu -----------------------------------------------------------------
+
+RegistrationRequest LauncherPanel::registration(const QString &title, const QString &startFile, const QString &folder,
+                                                int above) const
+{
+    return {title, startFile, folder, QPoint(ScreenCenterX - 3006, ScreenCenterY - above)};
+}
+
+PanelUpdate LauncherPanel::record(const std::optional<EntryTexts> &dialog)
+{
+    bool stored = true;
+    if (m_state.RenameMode) {
+        m_state.RenameMode = false;
+        if (dialog)
+            EntryEditing(m_model).rename(entryShownIn(m_state.HitCell), dialog->title, dialog->startFile,
+                                         dialog->folder);
+    } else if (m_state.MoveMode) {
+        stored = EntryMover(m_model).move(m_state.DragSource, m_state.HitCell,
+                                          m_state.InsertMode ? MoveKind::Insert : MoveKind::Exchange);
+    } else if (dialog) {
+        // A new entry takes its folder from the drop, not from the folder box.
+        EntryEditing(m_model).registerAt(m_state.HitCell, dialog->title, dialog->startFile, m_state.DropFolder);
+    }
+    PanelUpdate update;
+    if (stored) {
+        update.closeDialog = true;
+        update.fitPanel = true;
+        update.repaint = true;
+        fitWindowToGrid();
+        loadIcons();
+    }
+    m_state.LayoutHold = false;
+    restartIdleTimer();
+    m_state.MoveMode = false;
+    return update;
+}
+
+PanelUpdate LauncherPanel::registrationCancelled()
+{
+    m_state.RenameMode = false;
+    m_state.LayoutHold = false;
+    setTimerEnabled(true);
+    setTimerInterval(m_model.ShrinkDelay);
+    PanelUpdate update;
+    update.repaint = true;
+    return update;
+}
+
+PanelUpdate LauncherPanel::exchangeNames()
+{
+    const int e = entryShownIn(m_state.HitCell);
+    if (!targetTaken(e))
+        return PanelUpdate();
+    m_state.RenameMode = true;
+    m_state.LayoutHold = true;
+    const RancherEntry &entry = m_model.entry(e);
+    PanelUpdate update;
+    update.openDialog = registration(entry.Title, entry.StartFile, entry.AppliFolder, 1092);
+    return update;
+}
+
+PanelUpdate LauncherPanel::addBlank()
+{
+    const int e = entryAt(m_state.MouseX, m_state.MouseY);
+    fitIconTable();
+    if (!EntryEditing(m_model).insertBlank(e))
+        return PanelUpdate();
+    // The icons move with their entries; the blank has none.
+    m_iconHandles.insert(m_iconHandles.begin() + e, QIcon());
+    PanelUpdate update;
+    update.repaint = true;
+    return update;
+}
+
+PanelUpdate LauncherPanel::deleteBlank()
+{
+    if (targetTaken(entryShownIn(m_state.HitCell)))
+        return deleteEntry(false);
+    return PanelUpdate();
+}
+
+PanelUpdate LauncherPanel::deleteClosingUp()
+{
+    return deleteEntry(true);
+}
+
+PanelUpdate LauncherPanel::deleteEntry(bool closeUp)
+{
+    if (m_platform.messageBox(QStringLiteral("本当に削除してもよろしいのですね?!"),
+                              MsgStyle::OkCancel | MsgStyle::Critical) == MsgAnswer::Cancel)
+        return PanelUpdate();
+    const int e = entryAt(m_state.MouseX, m_state.MouseY);
+    fitIconTable();
+    EntryEditing editing(m_model);
+    if (closeUp) {
+        if (!editing.deleteClosingUp(e))
+            return PanelUpdate();
+        m_iconHandles.erase(m_iconHandles.begin() + e);
+    } else {
+        if (!editing.deleteLeavingBlank(e))
+            return PanelUpdate();
+        m_iconHandles[static_cast<size_t>(e)] = QIcon();
+    }
+    PanelUpdate update;
+    update.repaint = true;
+    return update;
+}
+
+void LauncherPanel::soundPlay(const QString &path)
+{
+    if (m_model.settings.SoundOn)
+        m_platform.playSound(path);
+}
+
+} // namespace zuno
