@@ -106,6 +106,7 @@ void TotalSizeTool::walkStarted()
 void TotalSizeTool::walkFinished()
 {
     form4().setCaption(m_rememberedCaption);
+    m_sinceProgress.invalidate(); // the first file measured is shown at once
 }
 
 void TotalSizeTool::folderFound(const QString &parent)

@@ -10,6 +10,7 @@
 #include "common/DesktopEntry.h"
 
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <sys/stat.h>
 
@@ -106,6 +107,36 @@ TEST_F(ShellLinksTest, AGroupGetsItsFolderDirectoryMenuAndBothShortcuts)
     auto directory = DesktopEntry::load(xdg.applications() + group + QLatin1Char('/') + group + ".directory");
     ASSERT_TRUE(directory.has_value());
     EXPECT_EQ(directory->name(), group);
+}
+
+TEST_F(ShellLinksTest, TheMenuMergeFileIsWellFormedWhateverTheGroupIsCalled)
+{
+    const QString group = QStringLiteral("A&B <x> \"y\"");
+    ASSERT_TRUE(ShellLinks::fCreateShellFolder(GetSpecialFolderPath(SpecialFolder::Programs), group));
+    QXmlStreamReader xml(test::readFile(ShellLinks::groupMenuFile(group)));
+    QStringList path;
+    QString submenuName;
+    QString directory;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            path.append(xml.name().toString());
+            const QString where = path.join(QLatin1Char('/'));
+            if (where == QLatin1String("Menu/Menu/Name"))
+                submenuName = xml.readElementText();
+            else if (where == QLatin1String("Menu/Menu/Directory"))
+                directory = xml.readElementText();
+            else
+                continue;
+            path.removeLast();
+        } else if (xml.isEndElement()) {
+            path.removeLast();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(submenuName, group);
+    EXPECT_EQ(directory, group + QStringLiteral(".directory"));
+    EXPECT_EQ(XdgFolders::validate(xdg.applications() + group + QLatin1Char('/') + directory), QString());
 }
 
 TEST_F(ShellLinksTest, WithoutAGroupBothCallsLandInApplications)

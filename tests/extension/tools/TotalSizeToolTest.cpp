@@ -70,16 +70,28 @@ TEST_F(TotalSizeToolTest, FoldersOfFoldersAndFilesTogether)
 
     // While the folder is walked, the progress window shows its caption and the current path.
     QString walkCaption;
+    QStringList filesShown;
+    QPoint placedAt;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (Form4 *progress = tool(palette).progressWindow();
-            progress && progress->isVisible() && walkCaption.isEmpty())
+        Form4 *progress = tool(palette).progressWindow();
+        if (!progress || !progress->isVisible())
+            return;
+        placedAt = progress->pos();
+        if (walkCaption.isEmpty())
             walkCaption = progress->caption();
+        else if (progress->caption() == Form4::Caption)
+            filesShown.append(progress->fileText());
     });
     watch.start(0);
     ASSERT_TRUE(dropFiles(button(palette), {path("t"), path("loose")}));
     watch.stop();
     EXPECT_EQ(walkCaption, QString::fromUtf8("配下ディレクトリ検索中!!"));
+    // After the walk the caption is restored and FileCpMvName shows the file being measured.
+    ASSERT_FALSE(filesShown.isEmpty());
+    EXPECT_TRUE(filesShown[0].startsWith(path("t/"))) << filesShown[0].toStdString();
+    EXPECT_TRUE(QFileInfo(filesShown[0]).isFile()) << filesShown[0].toStdString();
+    EXPECT_EQ(placedAt, QPoint((9600 - 3345) / 15, (7680 - 690) / 15));
     EXPECT_EQ(tool(palette).lastTotal(), 1234568);
     ASSERT_EQ(platform.messages.size(), 1u);
     const qint64 c = cluster();
