@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QTimer>
 
 namespace zuno
 {
@@ -195,6 +196,22 @@ TEST_F(DragStockToolTest, AGroupGetsTheEntriesInTheGroupAndInApplications)
     EXPECT_EQ(test::XdgFolders::filesBelow(xdg.applications()), expected);
     EXPECT_TRUE(QFileInfo::exists(ShellLinks::groupMenuFile(QString::fromUtf8("道具 箱"))));
     EXPECT_TRUE(tool(palette).list.isEmpty());
+}
+
+TEST_F(DragStockToolTest, TheIdleTimerRestsWhileTheShortcutMenuIsUp)
+{
+    writeDefaultIni(" 3");
+    ExpandForm &palette = load();
+    palette.show();
+    ASSERT_TRUE(palette.Timer1->isActive());
+    bool activeDuring = true;
+    platform.menuAnswers.push_back([&](QMenu &) {
+        activeDuring = palette.Timer1->isActive();
+        return nullptr;
+    });
+    ASSERT_TRUE(dropFiles(palette.image(PaletteButton::ShortCut), five));
+    EXPECT_FALSE(activeDuring);
+    EXPECT_TRUE(palette.Timer1->isActive());
 }
 
 TEST_F(DragStockToolTest, CancellingTheGroupNameCreatesNothingAndEmptiesTheList)

@@ -137,6 +137,25 @@ TEST_F(TotalSizeToolTest, CancelStopsAfterTheCurrentFileAndReportsThePartialTota
     EXPECT_FALSE(palette.AbortRequested);
 }
 
+TEST_F(TotalSizeToolTest, TheIdleTimerRestsWhileTheSizeIsWorkedOut)
+{
+    writeDefaultIni(" 3");
+    ExpandForm &palette = load();
+    palette.show();
+    writeSized(path("d/f"), 5);
+    ASSERT_TRUE(palette.Timer1->isActive());
+    palette.idle.IdleMinutes = 2;
+    bool activeDuring = true;
+    tool(palette).clusterSizeProbe = [&](const QString &item) {
+        activeDuring = palette.Timer1->isActive();
+        return TotalSizeCalc::clusterSizeOf(item);
+    };
+    ASSERT_TRUE(dropFiles(button(palette), {path("d")}));
+    EXPECT_FALSE(activeDuring);
+    EXPECT_TRUE(palette.Timer1->isActive());
+    EXPECT_EQ(palette.idle.IdleMinutes, 0);
+}
+
 TEST_F(TotalSizeToolTest, AClusterSizeThatCannotBeReadIsAClearMessage)
 {
     ExpandForm &palette = loaded();
