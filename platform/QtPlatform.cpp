@@ -1,6 +1,7 @@
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDrag>
 #include <QFileDialog>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTranslator>
 
@@ -96,6 +98,12 @@ MsgAnswer QtPlatform::messageBox(const QString &text, MsgStyle style, const QStr
     const int code = styleCode(style);
     QMessageBox box(iconFor(code), title.isEmpty() ? m_programTitle : title, shown, buttonsFor(code));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Ctrl+C copies the title and the text, as message boxes on Windows do, so that a message can be
+    // pasted into a mail or a bug report (Qt does this on Windows only).
+    QShortcut copy(QKeySequence::Copy, &box);
+    QObject::connect(&copy, &QShortcut::activated, &box, [&box] {
+        QGuiApplication::clipboard()->setText(box.windowTitle() + QLatin1Char('\n') + box.text());
+    });
     const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
     if (clicked == QMessageBox::NoButton) // closed from the title bar
         return buttonsOf(style) == MsgStyle::YesNo ? MsgAnswer::No : MsgAnswer::Cancel;

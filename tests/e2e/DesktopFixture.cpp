@@ -71,6 +71,11 @@ void DesktopFixture::SetUp()
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("home/.config")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("home/.local/share")));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), path(QStringLiteral("home/.cache")));
+
+    opener = std::make_unique<StartRecorder>(makeFolder(QStringLiteral("opened")));
+    const QString tools = makeFolder(QStringLiteral("tools"));
+    ASSERT_FALSE(opener->writeScript(tools, QStringLiteral("xdg-open")).isEmpty());
+    environment.insert(QStringLiteral("PATH"), tools + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
 }
 
 void DesktopFixture::TearDown()
@@ -255,6 +260,38 @@ QString DesktopFixture::waitForTitle(const QString &id, const QString &expected,
     return title;
 }
 
+QString DesktopFixture::boxText(const QString &id) const
+{
+    // The box copies "title\ntext"; the key is handled a moment after xdotool sent it.
+    const QString title = x->windowName(id);
+    x->key(id, {QStringLiteral("ctrl+c")});
+    QString text;
+    QDeadlineTimer deadline(3000);
+    do {
+        QProcess clipboard;
+        clipboard.setProcessEnvironment(environment);
+        clipboard.start(QStringLiteral(ZUNO_E2E_CLIPBOARD), {});
+        if (!clipboard.waitForFinished(5000)) {
+            clipboard.kill();
+            clipboard.waitForFinished(1000);
+        }
+        text = QString::fromUtf8(clipboard.readAllStandardOutput());
+        if (text.startsWith(title + QLatin1Char('\n')))
+            return text;
+        QThread::msleep(50);
+    } while (!deadline.hasExpired());
+    return QStringLiteral("(the box's text could not be copied; the clipboard held: %1)").arg(text);
+}
+
+QString DesktopFixture::readAndAnswer(const WindowQuery &box, const QStringList &keys) const
+{
+    const QString id = window(box);
+    const QString text = boxText(id);
+    x->key(id, keys);
+    waitUntilGone(id, box.describe());
+    return text;
+}
+
 void DesktopFixture::answer(const WindowQuery &box, const QStringList &keys) const
 {
     const QString id = window(box);
@@ -328,6 +365,25 @@ void DesktopFixture::stopDragSource()
     m_dragSource->kill();
     m_dragSource->waitForFinished(2000);
     m_dragSource.reset();
+}
+
+void DesktopFixture::dragBetween(const QString &fromId, QPoint fromInside, const QString &toId, QPoint toInside) const
+{
+    x->mouseMove(fromId, fromInside);
+    x->mouseDown();
+    QThread::msleep(100);
+    for (int step = 1; step <= 4; ++step) {
+        x->mouseMove(fromId, fromInside + QPoint(step * 10, step * 10));
+        QThread::msleep(40);
+    }
+    // The drag's own loop needs motion over the target and the target's answer before the release.
+    for (int wiggle = 0; wiggle < 8; ++wiggle) {
+        x->mouseMove(toId, toInside + (wiggle % 2 ? QPoint(1, 1) : QPoint(0, 0)));
+        QThread::msleep(60);
+    }
+    x->mouseMove(toId, toInside);
+    QThread::msleep(100);
+    x->mouseUp();
 }
 
 DropTarget DesktopFixture::startDropTarget()

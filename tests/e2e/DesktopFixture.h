@@ -9,6 +9,7 @@
 // Steps that cannot go on (a window that never appears, a refused drop) throw DesktopStepFailed:
 // gtest reports it as the test's failure with its text, and TearDown still runs.
 
+#include "StartRecorder.h"
 #include "XSession.h"
 
 #include <QPoint>
@@ -69,6 +70,10 @@ class DesktopFixture : public ::testing::Test
     // or stays.
     void answer(const WindowQuery &box, const QStringList &keys) const;
     void waitUntilGone(const QString &id, const QString &what, int timeoutMs = 10000) const;
+    // What a message box says: its title, text and buttons as Qt copies them on Ctrl+C.
+    QString boxText(const QString &id) const;
+    // Reads the box's text, presses keys in it and waits until it is gone; the text.
+    QString readAndAnswer(const WindowQuery &box, const QStringList &keys) const;
     // The window's title once it reads `expected`, or the last title seen when the time is up.
     QString waitForTitle(const QString &id, const QString &expected, int timeoutMs = 3000) const;
 
@@ -77,6 +82,9 @@ class DesktopFixture : public ::testing::Test
     // them from a file manager: press on the source, move onto the target, wait until the target
     // accepts the drag, release. Throws when the target refuses it.
     void dropFiles(const QStringList &paths, const QString &targetId, QPoint inside);
+    // A drag that a program starts itself (the drag stock): press at a point of one window, move
+    // beyond the drag distance, onto the target, and release there.
+    void dragBetween(const QString &fromId, QPoint fromInside, const QString &toId, QPoint toInside) const;
     // The drop-target helper, shown at the right side of the screen.
     DropTarget startDropTarget();
     // The paths of the drop number `count` (1-based) on the helper; throws when it does not come.
@@ -84,6 +92,9 @@ class DesktopFixture : public ::testing::Test
 
     std::unique_ptr<XSession> x;
     QProcessEnvironment environment; // what the programs of the session get
+    // The session's xdg-open: a recording script first on PATH, so that opening a folder or a
+    // document shows up here instead of starting a real file manager.
+    std::unique_ptr<StartRecorder> opener;
 
   private:
     void copyProgramFolder();

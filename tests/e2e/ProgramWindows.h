@@ -71,6 +71,12 @@ inline WindowQuery box(const QString &title = Caption)
     return {title, {}, QStringLiteral("zunoex"), true};
 }
 
+// The palette's pop-up menus (warp folders, drag stock, shortcut places).
+inline WindowQuery popupMenu()
+{
+    return {QStringLiteral("zunoex"), {}, QStringLiteral("zunoex"), false};
+}
+
 // The middle of a button: Picture1 lies 2 pixels into the window, the buttons 2 pixels into
 // Picture1, at the places the layout repair gives them at 96 DPI.
 inline QPoint buttonCentre(PaletteButton id)

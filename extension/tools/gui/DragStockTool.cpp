@@ -129,9 +129,9 @@ void DragStockTool::DragStockP_OLEStartDrag()
     auto *drag = new QDrag(source);
     drag->setMimeData(dragData());
     drag->setPixmap(source->pixmap());
-    // The stock stays loaded: it can be dragged out again.
+    // The stock stays loaded: it can be dragged out again. The drag is not deleted here: on X11 the
+    // target fetches the files after the drop, and Qt keeps the drag (its data) until then.
     palette().platform().runDrag(*drag, Qt::CopyAction, Qt::CopyAction);
-    drag->deleteLater();
 }
 
 void DragStockTool::DragStockP_Click()
