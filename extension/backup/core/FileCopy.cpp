@@ -79,7 +79,8 @@ bool writeAll(int fd, const char *data, size_t size)
     return true;
 }
 
-constexpr size_t BlockSize = 8 * 1024 * 1024;
+// Small enough that a slow disk still lets the windows be served a few times a second.
+constexpr size_t BlockSize = 1024 * 1024;
 
 CopyResult copyContent(int in, int out, const std::function<bool()> &keepGoing)
 {

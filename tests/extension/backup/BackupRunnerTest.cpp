@@ -348,7 +348,7 @@ TEST_F(BackupRunnerTest, CancelServedWhileCopyingStopsTheTreeBeforeItsNextFileAn
 
 TEST_F(BackupRunnerTest, CancelDuringALargeFileAbandonsItAndACancelBeforeTheEntryIsDiscarded)
 {
-    writeFile(at("src/big.bin"), QByteArray(17 * 1024 * 1024, 'n'));
+    writeFile(at("src/big.bin"), QByteArray(5 * 1024 * 1024, 'n'));
     writeFile(at("src/small.txt"), "small");
     writeFile(at("src/third.txt"), "third");
     writeFile(at("dest/big.bin"), "old");
