@@ -4,6 +4,7 @@
 
 #include "extension/backup/gui/BackupTool.h"
 #include "extension/protect/gui/ProtectTool.h"
+#include "extension/protect/gui/SplitTool.h"
 #include "extension/tools/gui/CopyAndRenameTool.h"
 #include "extension/tools/gui/DragStockTool.h"
 #include "extension/tools/gui/TotalSizeTool.h"
@@ -16,6 +17,7 @@ const std::vector<PaletteToolRow> &paletteToolRows()
 {
     static const std::vector<PaletteToolRow> rows = {
         {{PaletteButton::Ango}, [](ExpandForm &p) { return std::make_unique<ProtectTool>(p); }},
+        {{PaletteButton::sepalate}, [](ExpandForm &p) { return std::make_unique<SplitTool>(p); }},
         // The drag stock and the shortcut button share one item list, so one tool serves all three.
         {{PaletteButton::dragstok, PaletteButton::DragStockP, PaletteButton::ShortCut},
          [](ExpandForm &p) { return std::make_unique<DragStockTool>(p); }},
