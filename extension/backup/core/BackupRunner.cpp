@@ -76,6 +76,14 @@ void BackupRunner::restoreRun(const QString &destination, const QList<BackupEntr
         m_view.restoreWindow();
         return;
     }
+    // Without a destination the copies would be looked for at the root ("/" + name) and whatever
+    // lies there would replace the entries: refused as an insufficient selection, as for a backup.
+    if (destination.isEmpty()) {
+        m_view.minimiseWindow();
+        m_view.messageBox(InsufficientMessage, MsgStyle::Ok);
+        m_view.restoreWindow();
+        return;
+    }
     askConfirmation();
     m_view.showProgress();
     m_view.letEventsRun();

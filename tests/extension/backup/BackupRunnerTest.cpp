@@ -124,6 +124,12 @@ TEST_F(BackupRunnerTest, WithoutEnoughToDoOnlyTheirMessagesAreShown)
                                      QStringLiteral("message 16 ") + BackupRunner::NothingSelectedMessage,
                                      QStringLiteral("restore")}));
     EXPECT_FALSE(QFileInfo::exists(at("dest")));
+
+    // Restoring with no destination would read the copies from the root: refused like a backup.
+    view.log.clear();
+    runner.restoreRun(QString(), one, all());
+    EXPECT_EQ(view.log, (QStringList{QStringLiteral("minimise"), insufficient, QStringLiteral("restore")}));
+    EXPECT_EQ(readFile(at("src/a.txt")), QByteArray("a"));
 }
 
 TEST_F(BackupRunnerTest, RestoreCopiesOnlySelectedEntriesAndTrustsTheStoredKind)
