@@ -186,7 +186,7 @@ bool DesktopFixture::waitForExit(QProcess &process, int timeoutMs)
 
 void DesktopFixture::stopSessionPrograms()
 {
-    stopDragSource();
+    stopDragSources();
     for (auto &process : m_programs) {
         if (process->state() == QProcess::NotRunning)
             continue;
@@ -303,15 +303,14 @@ void DesktopFixture::answer(const WindowQuery &box, const QStringList &keys) con
 
 void DesktopFixture::dropFiles(const QStringList &paths, const QString &targetId, QPoint inside)
 {
-    // The target fetches the dropped data from the source after the drop, as from a file manager that
-    // keeps running: the source of the last drop stays until the next drop or the end of the test.
-    stopDragSource();
-    m_dragSource = std::make_unique<QProcess>();
-    QProcess &source = *m_dragSource;
+    // The target may fetch the dropped data from the source after the drop, as from a file manager
+    // that keeps running: every source stays until the end of the test, each under its own title.
+    m_dragSources.push_back(std::make_unique<QProcess>());
+    QProcess &source = *m_dragSources.back();
+    const QString title = DragSourceTitle + QStringLiteral(" %1").arg(m_dragSources.size());
     source.setProcessEnvironment(environment);
     source.setProcessChannelMode(QProcess::MergedChannels);
-    source.start(QStringLiteral(ZUNO_E2E_DRAG_SOURCE),
-                 QStringList{QStringLiteral("--title=") + DragSourceTitle} + paths);
+    source.start(QStringLiteral(ZUNO_E2E_DRAG_SOURCE), QStringList{QStringLiteral("--title=") + title} + paths);
     if (!source.waitForStarted(5000))
         throw DesktopStepFailed(QStringLiteral("the drag source helper does not start"));
     QString output;
@@ -319,7 +318,7 @@ void DesktopFixture::dropFiles(const QStringList &paths, const QString &targetId
         source.waitForReadyRead(20);
         output += QString::fromUtf8(source.readAllStandardOutput());
     };
-    const QString id = window({DragSourceTitle, {}, QStringLiteral("zuno_e2e_drag_source"), false});
+    const QString id = window({title, {}, QStringLiteral("zuno_e2e_drag_source"), false});
     // The lower right corner, away from the launcher (top left) and the palette.
     x->moveWindow(id, 840, 640);
     x->mouseMove(id, QPoint(80, 50));
@@ -358,13 +357,13 @@ void DesktopFixture::dropFiles(const QStringList &paths, const QString &targetId
     }
 }
 
-void DesktopFixture::stopDragSource()
+void DesktopFixture::stopDragSources()
 {
-    if (!m_dragSource)
-        return;
-    m_dragSource->kill();
-    m_dragSource->waitForFinished(2000);
-    m_dragSource.reset();
+    for (auto &source : m_dragSources) {
+        source->kill();
+        source->waitForFinished(2000);
+    }
+    m_dragSources.clear();
 }
 
 void DesktopFixture::dragBetween(const QString &fromId, QPoint fromInside, const QString &toId, QPoint toInside) const

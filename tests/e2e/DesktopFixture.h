@@ -99,13 +99,13 @@ class DesktopFixture : public ::testing::Test
   private:
     void copyProgramFolder();
     void stopSessionPrograms();
-    void stopDragSource();
+    void stopDragSources();
     void reportFailure();
     QString visibleWindowList() const;
 
     QTemporaryDir m_root;
     std::vector<std::unique_ptr<QProcess>> m_programs;
-    std::unique_ptr<QProcess> m_dragSource;
+    std::vector<std::unique_ptr<QProcess>> m_dragSources;
     QStringList m_logs;
 };
 

@@ -191,7 +191,8 @@ bool XSession::startServer()
 bool XSession::startWindowManager()
 {
     // Our own small configuration, so that neither the machine's nor the user's settings matter: new
-    // windows take the focus, a click focuses and raises, Alt+F4 closes as on most desktops.
+    // windows take the focus, a click focuses and raises, Alt+F4 closes as on most desktops, and
+    // minimising and restoring happen at once (no animation that a click could fall into).
     const QString config = m_home.filePath(QStringLiteral("rc.xml"));
     {
         QFile file(config);
@@ -204,6 +205,7 @@ bool XSession::startWindowManager()
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
   <placement><policy>Smart</policy><center>yes</center></placement>
   <desktops><number>1</number></desktops>
+  <theme><animateIconify>no</animateIconify></theme>
   <keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>
   <mouse>
     <context name="Client"><mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind></context>
