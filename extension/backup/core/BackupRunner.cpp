@@ -113,18 +113,19 @@ void BackupRunner::restoreRun(const QString &destination, const QList<BackupEntr
     m_view.restoreWindow();
 }
 
-BackupRunner::Decision BackupRunner::confirm(const QString &source, const QString &destination)
+BackupRunner::Decision BackupRunner::confirm(const FileCopy::FsPath &source, const FileCopy::FsPath &destination)
 {
     if (!m_flags.ConfirmOverwrite) {
         m_flags.OverwriteAnswer = Overwrite;
-    } else if (const std::optional<FileCopy::Facts> dest = FileCopy::facts(destination); !dest) {
+    } else if (const std::optional<FileCopy::Facts> dest = FileCopy::facts(destination.bytes); !dest) {
         m_flags.OverwriteAnswer = Overwrite; // nothing there to overwrite
     } else if (m_flags.OverwriteAnswer != CopyWithoutAsking) {
-        if (const std::optional<FileCopy::Facts> src = FileCopy::facts(source); !src) {
+        if (const std::optional<FileCopy::Facts> src = FileCopy::facts(source.bytes); !src) {
             m_flags.OverwriteAnswer = Overwrite; // the copy itself will fail and say so
         } else {
-            m_view.confirmOverwrite({source, FileCopy::dateTimeText(src->modified), QString::number(src->size),
-                                     destination, FileCopy::dateTimeText(dest->modified), QString::number(dest->size)});
+            m_view.confirmOverwrite({source.text, FileCopy::dateTimeText(src->modified), QString::number(src->size),
+                                     destination.text, FileCopy::dateTimeText(dest->modified),
+                                     QString::number(dest->size)});
             m_view.letEventsRun();
             if (m_flags.CopyCancelled) {
                 m_flags.AbortRequested = true;
@@ -145,55 +146,60 @@ std::function<bool()> BackupRunner::cancelCheck()
     };
 }
 
-void BackupRunner::CopyOneFile(const QString &source, const QString &destination)
+void BackupRunner::CopyOneFile(const QString &sourceText, const QString &destinationText)
 {
+    const FileCopy::FsPath source = FileCopy::FsPath::of(sourceText);
+    const FileCopy::FsPath destination = FileCopy::FsPath::of(destinationText);
     if (confirm(source, destination) != Decision::Copy)
         return;
-    const FileCopy::SavedAttributes saved = FileCopy::clearAttributes(destination);
-    switch (FileCopy::copyFile(source, destination, FileCopy::Links::Follow, cancelCheck())) {
+    const FileCopy::SavedAttributes saved = FileCopy::clearAttributes(destination.bytes);
+    switch (FileCopy::copyFile(source.bytes, destination.bytes, FileCopy::Links::Follow, cancelCheck())) {
     case FileCopy::CopyResult::Copied:
         return;
     case FileCopy::CopyResult::Cancelled:
-        FileCopy::putBack(destination, saved);
+        FileCopy::putBack(destination.bytes, saved);
         return;
     case FileCopy::CopyResult::Failed:
         break;
     }
-    if (!FileCopy::putBack(destination, saved))
-        m_view.messageBox(source + QLatin1Char('\r') + CannotCopyLine, MsgStyle::Ok);
-    const QString question = source + QStringLiteral(" -> ") + destination + QLatin1Char('\r') + StopAfterFailureLine;
+    if (!FileCopy::putBack(destination.bytes, saved))
+        m_view.messageBox(sourceText + QLatin1Char('\r') + CannotCopyLine, MsgStyle::Ok);
+    const QString question =
+        sourceText + QStringLiteral(" -> ") + destinationText + QLatin1Char('\r') + StopAfterFailureLine;
     if (m_view.messageBox(question, MsgStyle::OkCancel | MsgStyle::Question) == MsgAnswer::Ok)
         m_flags.AbortRequested = true;
 }
 
 int BackupRunner::GGetSubDirPath()
 {
-    DirFullPaths = {TreeSource};
-    DirRelPaths = {TreeName};
+    DirFullPaths = {FileCopy::FsPath::of(TreeSource)};
+    DirRelPaths = {FileCopy::FsPath::of(TreeName)};
     for (qsizetype k = 0; k < DirFullPaths.size(); ++k) {
-        const QString full = DirFullPaths.at(k);
-        const QString rel = DirRelPaths.at(k);
-        const std::optional<QList<FileCopy::FolderItem>> items = FileCopy::listFolder(full);
+        const FileCopy::FsPath full = DirFullPaths.at(k);
+        const FileCopy::FsPath rel = DirRelPaths.at(k);
+        const std::optional<QList<FileCopy::FolderItem>> items = FileCopy::listFolder(full.bytes);
         if (!items)
             continue;
         for (const FileCopy::FolderItem &item : *items) {
             if (!item.isFolder)
                 continue;
-            DirFullPaths.append(full + QLatin1Char('/') + item.name);
-            DirRelPaths.append(rel + QLatin1Char('/') + item.name);
+            DirFullPaths.append(full.child(item.name));
+            DirRelPaths.append(rel.child(item.name));
         }
     }
     return static_cast<int>(DirFullPaths.size());
 }
 
-void BackupRunner::CopyFolderTree(const QString &base)
+void BackupRunner::CopyFolderTree(const QString &baseText)
 {
+    const FileCopy::FsPath base = FileCopy::FsPath::of(baseText);
     const int count = GGetSubDirPath();
     m_view.showProgress();
     m_view.letEventsRun();
     for (int k = 0; k < count; ++k) {
-        FileCopy::makeFolder(base + DirRelPaths.at(k)); // an existing folder is fine
-        const std::optional<QList<FileCopy::FolderItem>> items = FileCopy::listFolder(DirFullPaths.at(k));
+        const FileCopy::FsPath folder = base + DirRelPaths.at(k);
+        FileCopy::makeFolder(folder.bytes); // an existing folder is fine
+        const std::optional<QList<FileCopy::FolderItem>> items = FileCopy::listFolder(DirFullPaths.at(k).bytes);
         if (!items)
             continue;
         for (const FileCopy::FolderItem &item : *items) {
@@ -202,23 +208,23 @@ void BackupRunner::CopyFolderTree(const QString &base)
             // A cancel served during the tree stops it before the next file.
             if (m_flags.AbortRequested)
                 return;
-            const QString source = DirFullPaths.at(k) + QLatin1Char('/') + item.name;
-            const QString destination = base + DirRelPaths.at(k) + QLatin1Char('/') + item.name;
+            const FileCopy::FsPath source = DirFullPaths.at(k).child(item.name);
+            const FileCopy::FsPath destination = folder.child(item.name);
             const Decision decision = confirm(source, destination);
             if (decision == Decision::StopAll)
                 return;
             if (decision == Decision::Keep)
                 continue;
-            const FileCopy::SavedAttributes saved = FileCopy::clearAttributes(destination);
+            const FileCopy::SavedAttributes saved = FileCopy::clearAttributes(destination.bytes);
             const FileCopy::CopyResult result =
-                FileCopy::copyFile(source, destination, FileCopy::Links::CopyAsLink, cancelCheck());
+                FileCopy::copyFile(source.bytes, destination.bytes, FileCopy::Links::CopyAsLink, cancelCheck());
             if (result == FileCopy::CopyResult::Copied)
                 continue;
-            FileCopy::putBack(destination, saved);
+            FileCopy::putBack(destination.bytes, saved);
             if (result == FileCopy::CopyResult::Cancelled)
                 return;
             const QString question =
-                source + QStringLiteral(" -> ") + destination + QLatin1Char('\r') + TreeFailureLines;
+                source.text + QStringLiteral(" -> ") + destination.text + QLatin1Char('\r') + TreeFailureLines;
             if (m_view.messageBox(question, MsgStyle::OkCancel | MsgStyle::Question) != MsgAnswer::Ok) {
                 m_flags.AbortRequested = true;
                 return;

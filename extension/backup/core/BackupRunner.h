@@ -8,6 +8,7 @@
 
 #include "extension/backup/core/BackupRunView.h"
 #include "extension/backup/core/BackupSet.h"
+#include "extension/backup/core/FileCopy.h"
 
 #include <QStringList>
 
@@ -46,8 +47,9 @@ class BackupRunner
 
     QString TreeSource;
     QString TreeName;
-    QStringList DirFullPaths;
-    QStringList DirRelPaths;
+    // Names found in the tree keep their bytes (FsPath), whatever their encoding.
+    QList<FileCopy::FsPath> DirFullPaths;
+    QList<FileCopy::FsPath> DirRelPaths;
 
     // The last path component: what follows the last "/".
     static QString lastComponent(const QString &path);
@@ -55,7 +57,7 @@ class BackupRunner
   private:
     enum class Decision { Copy, Keep, StopAll };
     // The confirmation steps shared by single files and trees.
-    Decision confirm(const QString &source, const QString &destination);
+    Decision confirm(const FileCopy::FsPath &source, const FileCopy::FsPath &destination);
     // Minimise, ask whether to confirm overwrites, set the answers from the reply.
     void askConfirmation();
     // The copy's cancel check: a cancel served while the copy runs abandons it; one served before it

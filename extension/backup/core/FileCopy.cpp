@@ -17,11 +17,6 @@ namespace zuno::FileCopy
 namespace
 {
 
-QByteArray nativePath(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
 // Closes a descriptor when it goes out of scope.
 class Fd
 {
@@ -169,22 +164,26 @@ CopyResult copyLink(const QByteArray &source, const QByteArray &destination)
 
 std::optional<int> attributes(const QString &path)
 {
+    return attributes(QFile::encodeName(path));
+}
+
+std::optional<int> attributes(const QByteArray &path)
+{
     struct stat st;
-    if (::stat(nativePath(path).constData(), &st) != 0)
+    if (::stat(path.constData(), &st) != 0)
         return std::nullopt;
     int attrs = S_ISDIR(st.st_mode) ? FolderBit : 32;
     if (!(st.st_mode & S_IWUSR))
         attrs |= 1;
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    if (path.mid(slash + 1).startsWith(QLatin1Char('.')))
+    if (path.mid(path.lastIndexOf('/') + 1).startsWith('.'))
         attrs |= 2;
     return attrs;
 }
 
-std::optional<Facts> facts(const QString &path)
+std::optional<Facts> facts(const QByteArray &path)
 {
     struct stat st;
-    if (::stat(nativePath(path).constData(), &st) != 0)
+    if (::stat(path.constData(), &st) != 0)
         return std::nullopt;
     const qint64 ms = static_cast<qint64>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
     return Facts{static_cast<qint64>(st.st_size), QDateTime::fromMSecsSinceEpoch(ms)};
@@ -195,10 +194,9 @@ QString dateTimeText(const QDateTime &time)
     return time.toString(QStringLiteral("yyyy/MM/dd H:mm:ss"));
 }
 
-SavedAttributes clearAttributes(const QString &path)
+SavedAttributes clearAttributes(const QByteArray &native)
 {
     SavedAttributes saved;
-    const QByteArray native = nativePath(path);
     struct stat st;
     if (::lstat(native.constData(), &st) != 0)
         return saved;
@@ -209,11 +207,10 @@ SavedAttributes clearAttributes(const QString &path)
     return saved;
 }
 
-bool putBack(const QString &path, const SavedAttributes &saved)
+bool putBack(const QByteArray &native, const SavedAttributes &saved)
 {
     if (!saved.mode)
         return false;
-    const QByteArray native = nativePath(path);
     if (saved.isLink) {
         struct stat st;
         return ::lstat(native.constData(), &st) == 0;
@@ -221,11 +218,8 @@ bool putBack(const QString &path, const SavedAttributes &saved)
     return ::chmod(native.constData(), *saved.mode) == 0;
 }
 
-CopyResult copyFile(const QString &source, const QString &destination, Links links,
-                    const std::function<bool()> &keepGoing)
+CopyResult copyFile(const QByteArray &from, const QByteArray &to, Links links, const std::function<bool()> &keepGoing)
 {
-    const QByteArray from = nativePath(source);
-    const QByteArray to = nativePath(destination);
     if (links == Links::CopyAsLink) {
         struct stat st;
         if (::lstat(from.constData(), &st) != 0)
@@ -258,15 +252,14 @@ CopyResult copyFile(const QString &source, const QString &destination, Links lin
     return result;
 }
 
-bool makeFolder(const QString &path)
+bool makeFolder(const QByteArray &path)
 {
-    return ::mkdir(nativePath(path).constData(), 0777) == 0;
+    return ::mkdir(path.constData(), 0777) == 0;
 }
 
-std::optional<QList<FolderItem>> listFolder(const QString &path)
+std::optional<QList<FolderItem>> listFolder(const QByteArray &path)
 {
-    const QByteArray native = nativePath(path);
-    DIR *dir = ::opendir(native.constData());
+    DIR *dir = ::opendir(path.constData());
     if (!dir)
         return std::nullopt;
     QList<FolderItem> items;
@@ -279,7 +272,7 @@ std::optional<QList<FolderItem>> listFolder(const QString &path)
             struct stat st;
             folder = ::fstatat(::dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
         }
-        items.append({QFile::decodeName(name), folder});
+        items.append({QByteArray(name), folder});
     }
     ::closedir(dir);
     return items;

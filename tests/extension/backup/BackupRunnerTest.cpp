@@ -4,6 +4,7 @@
 
 #include "BackupTestSupport.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace zuno::test
@@ -68,6 +69,29 @@ TEST_F(BackupRunnerTest, BackupThenRestoreReturnsEveryEntryByteForByteWithModesA
     EXPECT_EQ(describeTree(at("src")), original);
     EXPECT_FALSE(QFileInfo::exists(at("src/Docs")));
     EXPECT_TRUE(temporaryFiles(dir.path()).isEmpty());
+}
+
+TEST_F(BackupRunnerTest, NamesThatAreNotUtf8InsideATreeAreCopiedUnderTheSameBytes)
+{
+    // Shift-JIS names as old archives leave them: "メモ.txt" and a folder "データ" holding "x\xff.bin".
+    const QByteArray arc = native(at("src/Arc"));
+    QDir().mkpath(at("src/Arc"));
+    ASSERT_EQ(::mkdir((arc + "/\x83\x66\x81\x5b\x83\x5e").constData(), 0755), 0);
+    for (const QByteArray &name :
+         {QByteArray("/\x83\x81\x83\x82.txt"), QByteArray("/\x83\x66\x81\x5b\x83\x5e/x\xff.bin")}) {
+        const int fd = ::open((arc + name).constData(), O_WRONLY | O_CREAT, 0640);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, name.constData(), static_cast<size_t>(name.size())), name.size());
+        ::close(fd);
+    }
+    QDir().mkpath(at("dest"));
+    confirmAnswer(MsgAnswer::No);
+    runner.backupRun(at("dest"), {folder(at("src/Arc"))});
+    EXPECT_EQ(view.messages, QStringList{BackupRunner::ConfirmQuestion});
+    EXPECT_EQ(describeTree(at("dest/Arc")), describeTree(at("src/Arc")));
+    EXPECT_EQ(describeTree(at("dest/Arc")).size(), 3);
+    // QTemporaryDir cannot remove names it cannot decode.
+    QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), at("src/Arc"), at("dest/Arc")});
 }
 
 TEST_F(BackupRunnerTest, RunsShowTheirStepsInOrder)

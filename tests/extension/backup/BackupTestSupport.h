@@ -19,6 +19,7 @@
 #include <functional>
 
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -67,40 +68,57 @@ inline mode_t modeOf(const QString &path)
     return ::lstat(native(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
-// One line per item below `root`, sorted: relative path, kind, and for files bytes, mode, mtime;
-// for links the target. Two trees are equal when their descriptions are.
+// One line per item below `root`, sorted: relative path (its bytes, percent-encoded, so that names
+// that are not UTF-8 compare exactly), kind, and for files a hash of the bytes, mode and mtime; for
+// links the target. Two trees are equal when their descriptions are.
 inline QStringList describeTree(const QString &root)
 {
     QStringList lines;
-    std::function<void(const QString &)> walk = [&](const QString &rel) {
-        const QString folder = rel.isEmpty() ? root : root + QLatin1Char('/') + rel;
-        for (const QString &name :
-             QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-            const QString itemRel = rel.isEmpty() ? name : rel + QLatin1Char('/') + name;
-            const QString path = root + QLatin1Char('/') + itemRel;
+    std::function<void(const QByteArray &)> walk = [&](const QByteArray &rel) {
+        const QByteArray folder = rel.isEmpty() ? native(root) : native(root) + '/' + rel;
+        DIR *dir = ::opendir(folder.constData());
+        if (!dir)
+            return;
+        QList<QByteArray> names;
+        while (const dirent *entry = ::readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                names << name;
+        }
+        ::closedir(dir);
+        for (const QByteArray &name : names) {
+            const QByteArray itemRel = rel.isEmpty() ? name : rel + '/' + name;
+            const QByteArray path = native(root) + '/' + itemRel;
+            const QString shown = QString::fromLatin1(itemRel.toPercentEncoding("/"));
             struct stat st;
-            ::lstat(native(path).constData(), &st);
+            ::lstat(path.constData(), &st);
             if (S_ISLNK(st.st_mode)) {
                 char target[4096] = {};
-                const ssize_t length = ::readlink(native(path).constData(), target, sizeof target - 1);
-                lines << itemRel + QStringLiteral(" link ") + QString::fromUtf8(target, length < 0 ? 0 : length);
+                const ssize_t length = ::readlink(path.constData(), target, sizeof target - 1);
+                lines << shown + QStringLiteral(" link ") + QString::fromUtf8(target, length < 0 ? 0 : length);
             } else if (S_ISDIR(st.st_mode)) {
-                lines << itemRel + QStringLiteral(" folder");
+                lines << shown + QStringLiteral(" folder");
                 walk(itemRel);
             } else if (!S_ISREG(st.st_mode)) {
-                lines << itemRel + QStringLiteral(" special");
+                lines << shown + QStringLiteral(" special");
             } else {
+                QByteArray content;
+                const int fd = ::open(path.constData(), O_RDONLY);
+                char buffer[65536];
+                for (ssize_t got; fd >= 0 && (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+                    content.append(buffer, got);
+                if (fd >= 0)
+                    ::close(fd);
                 lines << QStringLiteral("%1 file %2 mode %3 mtime %4.%5")
-                             .arg(itemRel,
-                                  QString::fromLatin1(
-                                      QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256).toHex()))
+                             .arg(shown, QString::fromLatin1(
+                                             QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex()))
                              .arg(st.st_mode & 07777, 0, 8)
                              .arg(st.st_mtim.tv_sec)
                              .arg(st.st_mtim.tv_nsec);
             }
         }
     };
-    walk(QString());
+    walk(QByteArray());
     lines.sort();
     return lines;
 }

@@ -20,6 +20,7 @@ class FileCopyTest : public ::testing::Test
   protected:
     QTemporaryDir dir;
     QString at(const QString &rel) const { return dir.filePath(rel); }
+    QByteArray bytes(const QString &rel) const { return native(at(rel)); }
 };
 
 TEST_F(FileCopyTest, CopyKeepsContentModeAndTimesAndReplacesAReadOnlyFile)
@@ -30,7 +31,7 @@ TEST_F(FileCopyTest, CopyKeepsContentModeAndTimesAndReplacesAReadOnlyFile)
     writeFile(at("src/data.bin"), content, 0750, 1400000000, 987654321);
     writeFile(at("dst/data.bin"), "old", 0444);
 
-    EXPECT_EQ(FileCopy::copyFile(at("src/data.bin"), at("dst/data.bin"), Links::Follow), CopyResult::Copied);
+    EXPECT_EQ(FileCopy::copyFile(bytes("src/data.bin"), bytes("dst/data.bin"), Links::Follow), CopyResult::Copied);
     EXPECT_EQ(describeTree(at("dst")), describeTree(at("src")));
     EXPECT_EQ(modeOf(at("dst/data.bin")), 0750u);
 }
@@ -45,7 +46,7 @@ TEST_F(FileCopyTest, AttributesSeeFoldersReadOnlyAndHiddenAndNothingForMissingPa
     EXPECT_TRUE(FileCopy::isFolder(FileCopy::attributes(at("folder"))));
     EXPECT_EQ(FileCopy::attributes(at("gone")), std::nullopt);
 
-    const std::optional<FileCopy::Facts> facts = FileCopy::facts(at("f.txt"));
+    const std::optional<FileCopy::Facts> facts = FileCopy::facts(bytes("f.txt"));
     ASSERT_TRUE(facts);
     EXPECT_EQ(facts->size, 1);
     EXPECT_EQ(FileCopy::dateTimeText(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 2))),
@@ -55,18 +56,18 @@ TEST_F(FileCopyTest, AttributesSeeFoldersReadOnlyAndHiddenAndNothingForMissingPa
 TEST_F(FileCopyTest, ClearingMakesOwnerWritableAndPutBackRestoresTheOldMode)
 {
     writeFile(at("ro.txt"), "x", 0440);
-    const FileCopy::SavedAttributes saved = FileCopy::clearAttributes(at("ro.txt"));
+    const FileCopy::SavedAttributes saved = FileCopy::clearAttributes(bytes("ro.txt"));
     EXPECT_EQ(modeOf(at("ro.txt")), 0640u);
-    EXPECT_TRUE(FileCopy::putBack(at("ro.txt"), saved));
+    EXPECT_TRUE(FileCopy::putBack(bytes("ro.txt"), saved));
     EXPECT_EQ(modeOf(at("ro.txt")), 0440u);
 
     // Nothing there: nothing to clear, and putting back fails (the caller then says so).
-    EXPECT_FALSE(FileCopy::putBack(at("gone"), FileCopy::clearAttributes(at("gone"))));
+    EXPECT_FALSE(FileCopy::putBack(bytes("gone"), FileCopy::clearAttributes(bytes("gone"))));
 
     // A link is never changed through: its target keeps its mode.
     writeFile(at("target.txt"), "x", 0444);
     ASSERT_EQ(::symlink("target.txt", native(at("link")).constData()), 0);
-    EXPECT_TRUE(FileCopy::putBack(at("link"), FileCopy::clearAttributes(at("link"))));
+    EXPECT_TRUE(FileCopy::putBack(bytes("link"), FileCopy::clearAttributes(bytes("link"))));
     EXPECT_EQ(modeOf(at("target.txt")), 0444u);
 }
 
@@ -77,20 +78,20 @@ TEST_F(FileCopyTest, LinksAreCopiedAsLinksInsideTreesAndFollowedOtherwise)
     ASSERT_EQ(::symlink("..", native(at("src/loop")).constData()), 0);
     QDir().mkpath(at("dst"));
 
-    EXPECT_EQ(FileCopy::copyFile(at("src/to-file"), at("dst/to-file"), Links::CopyAsLink), CopyResult::Copied);
+    EXPECT_EQ(FileCopy::copyFile(bytes("src/to-file"), bytes("dst/to-file"), Links::CopyAsLink), CopyResult::Copied);
     EXPECT_EQ(QFileInfo(at("dst/to-file")).symLinkTarget(), at("dst/real.txt"));
-    EXPECT_EQ(FileCopy::copyFile(at("src/loop"), at("dst/loop"), Links::CopyAsLink), CopyResult::Copied);
+    EXPECT_EQ(FileCopy::copyFile(bytes("src/loop"), bytes("dst/loop"), Links::CopyAsLink), CopyResult::Copied);
     EXPECT_TRUE(QFileInfo(at("dst/loop")).isSymLink());
 
-    EXPECT_EQ(FileCopy::copyFile(at("src/to-file"), at("dst/followed"), Links::Follow), CopyResult::Copied);
+    EXPECT_EQ(FileCopy::copyFile(bytes("src/to-file"), bytes("dst/followed"), Links::Follow), CopyResult::Copied);
     EXPECT_FALSE(QFileInfo(at("dst/followed")).isSymLink());
     EXPECT_EQ(readFile(at("dst/followed")), QByteArray("real"));
 
     // A listing never takes a link to a folder for a folder.
-    const auto items = FileCopy::listFolder(at("src"));
+    const auto items = FileCopy::listFolder(bytes("src"));
     ASSERT_TRUE(items);
     for (const FileCopy::FolderItem &item : *items)
-        EXPECT_FALSE(item.isFolder) << item.name.toStdString();
+        EXPECT_FALSE(item.isFolder) << item.name.constData();
 }
 
 TEST_F(FileCopyTest, SourcesThatAreNotRegularFilesFailWithoutBlocking)
@@ -99,7 +100,8 @@ TEST_F(FileCopyTest, SourcesThatAreNotRegularFilesFailWithoutBlocking)
     ASSERT_EQ(::mkfifo(native(at("pipe")).constData(), 0644), 0);
     writeFile(at("dst.txt"), "old");
     for (const char *source : {"folder", "pipe", "missing"}) {
-        EXPECT_EQ(FileCopy::copyFile(at(QString::fromLatin1(source)), at("dst.txt"), Links::Follow), CopyResult::Failed)
+        EXPECT_EQ(FileCopy::copyFile(bytes(QString::fromLatin1(source)), bytes("dst.txt"), Links::Follow),
+                  CopyResult::Failed)
             << source;
         EXPECT_EQ(readFile(at("dst.txt")), QByteArray("old")) << source;
     }
@@ -114,19 +116,19 @@ TEST_F(FileCopyTest, FailedAndCancelledCopiesLeaveTheOldDestinationAndNoTemporar
 
     // A full disk: nothing larger than 64 KiB can be written.
     const int code = runWithFileSizeLimit(64 * 1024, [&] {
-        return FileCopy::copyFile(at("big.bin"), at("dst/big.bin"), Links::Follow) == CopyResult::Failed ? 0 : 1;
+        return FileCopy::copyFile(bytes("big.bin"), bytes("dst/big.bin"), Links::Follow) == CopyResult::Failed ? 0 : 1;
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(describeTree(at("dst")), before);
 
     int asked = 0;
-    EXPECT_EQ(FileCopy::copyFile(at("big.bin"), at("dst/big.bin"), Links::Follow, [&] { return ++asked < 1; }),
+    EXPECT_EQ(FileCopy::copyFile(bytes("big.bin"), bytes("dst/big.bin"), Links::Follow, [&] { return ++asked < 1; }),
               CopyResult::Cancelled);
     EXPECT_EQ(describeTree(at("dst")), before);
 
     // The destination is a folder: the copy fails and the folder stays.
     QDir().mkpath(at("dst/sub"));
-    EXPECT_EQ(FileCopy::copyFile(at("big.bin"), at("dst/sub"), Links::Follow), CopyResult::Failed);
+    EXPECT_EQ(FileCopy::copyFile(bytes("big.bin"), bytes("dst/sub"), Links::Follow), CopyResult::Failed);
     EXPECT_TRUE(QFileInfo(at("dst/sub")).isDir());
     EXPECT_TRUE(temporaryFiles(dir.path()).isEmpty());
 }
@@ -134,11 +136,11 @@ TEST_F(FileCopyTest, FailedAndCancelledCopiesLeaveTheOldDestinationAndNoTemporar
 TEST_F(FileCopyTest, AMissingDestinationFolderIsNotCreated)
 {
     writeFile(at("a.txt"), "a");
-    EXPECT_EQ(FileCopy::copyFile(at("a.txt"), at("gone/a.txt"), Links::Follow), CopyResult::Failed);
-    EXPECT_FALSE(FileCopy::makeFolder(at("gone/sub")));
+    EXPECT_EQ(FileCopy::copyFile(bytes("a.txt"), bytes("gone/a.txt"), Links::Follow), CopyResult::Failed);
+    EXPECT_FALSE(FileCopy::makeFolder(bytes("gone/sub")));
     EXPECT_FALSE(QFileInfo::exists(at("gone")));
-    EXPECT_TRUE(FileCopy::makeFolder(at("new")));
-    EXPECT_FALSE(FileCopy::makeFolder(at("new")));
+    EXPECT_TRUE(FileCopy::makeFolder(bytes("new")));
+    EXPECT_FALSE(FileCopy::makeFolder(bytes("new")));
 }
 
 } // namespace zuno::test
