@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <atomic>
 #include <thread>
 
 namespace zuno
@@ -43,13 +44,18 @@ std::optional<int32_t> LibraryCall::run(const QList<QWidget *> &windowsToDisable
     }
 
     std::optional<int32_t> result;
-    QEventLoop loop;
+    std::atomic<bool> done = false;
     std::thread worker([&] {
         result = work();
-        // Queued: the loop ends only once it runs, so an early finish cannot be missed.
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        done = true;
+        // Wakes the window thread if it waits for events.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
     });
-    loop.exec();
+    // Served by hand rather than by a nested event loop, which would return early (and leave the
+    // worker waiting on a prompt nobody answers) once the application is asked to quit.
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     worker.join();
 
     for (const QPointer<QWidget> &window : disabled) {

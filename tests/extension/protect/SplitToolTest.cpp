@@ -201,12 +201,16 @@ TEST_F(SplitToolTest, AnotherBaseChosenInTheDialogStillRejoins)
 {
     const QByteArray content = test::patternBytes(1500000);
     test::writeBytes(doc("資料 2024.TXT"), content);
+    // A folder with a "." in its name: the base is cut within the file name, inside that folder.
+    ASSERT_TRUE(QDir(floppy).mkdir(QStringLiteral("disk.a")));
+    floppy = onFloppy(QStringLiteral("disk.a"));
     platform.saveDialogAnswers = {onFloppy("別名.part.1")};
     platform.dialogAnswers.push_back(splitWindow(&FileSeparateForm::obj14MB));
     tool().sepalate_OLEDragDrop({doc("資料 2024.TXT")});
     EXPECT_EQ(platform.saveDialogInitialPaths, std::vector<QString>{doc("資料 2024.1")});
     EXPECT_EQ(QFileInfo(onFloppy("別名.1")).size(), 1300000);
     EXPECT_EQ(QFileInfo(onFloppy("別名.2")).size(), 200000);
+    EXPECT_EQ(QDir(dir.filePath("floppy")).entryList(QDir::Files), QStringList());
     const QList<QByteArray> lines = test::fileBytes(onFloppy("別名復元.ini")).split('\n');
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[0], QStringLiteral("資料 2024.TXT\r").toUtf8());
@@ -273,6 +277,27 @@ TEST_F(SplitToolTest, AFullDestinationAsksForSpaceAndCancelWritesNothing)
     platform.dialogAnswers.push_back(splitWindow(&FileSeparateForm::obj14MB));
     tool().sepalate_OLEDragDrop({doc("MEMO.TXT")});
     EXPECT_EQ(platform.messageTexts(), (QStringList{diskPrompt(2), InsertFirst}));
+}
+
+TEST_F(SplitToolTest, ADriveThatIsNotReadyIsAskedAgainOrLeftWithTheWindowOpen)
+{
+    test::writeBytes(doc("MEMO.TXT"), test::patternBytes(2500000));
+    int probes = 0;
+    SplitSetFiles::setFreeSpaceProbe([&](const QString &) -> std::optional<uint64_t> {
+        ++probes;
+        return std::nullopt;
+    });
+    platform.messageAnswers = {MsgAnswer::Ok, MsgAnswer::Cancel};
+    platform.saveDialogAnswers = {onFloppy("MEMO.1")};
+    bool stillOpen = false;
+    platform.dialogAnswers.push_back(splitWindow(&FileSeparateForm::obj14MB, nullptr, &stillOpen));
+    tool().sepalate_OLEDragDrop({doc("MEMO.TXT")});
+    const QString notReady = QStringLiteral("ドライブの準備ができていません．");
+    EXPECT_EQ(platform.messageTexts(), (QStringList{notReady, notReady}));
+    EXPECT_EQ(styleCode(platform.messages[0].style), 1);
+    EXPECT_EQ(probes, 2);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(floppyFiles().isEmpty());
 }
 
 TEST_F(SplitToolTest, ARealTinyFilesystemIsFoundFull)
