@@ -261,6 +261,8 @@ TEST_F(MendoProgramTest, PiecesThatDoNotAddUpToTheSetFailTheSizeCheck)
         const ChildResult result = run(destination + "\n\n\n\n");
         EXPECT_EQ(result.output, saveDialog() + firstPieceBox() + insertDisk(2) + insertDisk(3) + FailureBox);
         EXPECT_EQ(result.exitCode, 1);
+        // Pieces that do not make the file are not put anywhere as if they did.
+        EXPECT_TRUE(SplitSetFolder::list(target).empty());
     }
 }
 
