@@ -78,12 +78,11 @@ inline WindowQuery popupMenu()
 }
 
 // The middle of a button: Picture1 lies 2 pixels into the window, the buttons 2 pixels into
-// Picture1, at the places the layout repair gives them at 96 DPI.
+// Picture1, at their twips at 96 DPI (15 twips per pixel).
 inline QPoint buttonCentre(PaletteButton id)
 {
     const PaletteButtonInfo &info = paletteButton(id);
-    const int left = info.repairedLeftPixels >= 0 ? info.repairedLeftPixels : info.designLeftTwips / 15;
-    return QPoint(2 + left + 16, 2 + 2 + 16);
+    return QPoint(2 + info.designLeftTwips / 15 + 16, 2 + 2 + 16);
 }
 
 } // namespace palette

@@ -30,8 +30,7 @@ struct PaletteButtonInfo {
     PaletteButton id;
     const char *name;        // control name
     const char *pressedName; // the pressed image under a click button; nullptr when it has none
-    int designLeftTwips;     // Left inside Picture1 as designed
-    int repairedLeftPixels;  // Left after the layout repair; -1 = not moved
+    int designLeftTwips;     // Left inside Picture1
     QString hoverCaption;
     bool resetsIdle;  // moving over it counts as activity
     bool isClick;     // pressed image on mouse down, action on release
@@ -49,17 +48,13 @@ inline bool activatesOnDragEnter(PaletteButton id)
     return paletteButton(id).acceptsDrop && id != PaletteButton::DragStockP;
 }
 
-// Geometry shared by all buttons.
+// Geometry shared by all buttons, in twips (converted with the screen's twips per pixel).
 namespace PaletteGeometry
 {
 constexpr int ButtonSizeTwips = 480;
 constexpr int ButtonTopTwips = 30;
-constexpr int Picture1DesignWidthTwips = 6180;
-constexpr int Picture1DesignHeightTwips = 555;
-constexpr int RepairedPicture1Width = 411; // pixels
-constexpr int RepairedPicture1Height = 37;
-constexpr int RepairedWindowWidth = 420;
-constexpr int RepairedWindowHeight = 67;
+constexpr int Picture1WidthTwips = 6180;
+constexpr int Picture1HeightTwips = 555;
 } // namespace PaletteGeometry
 
 } // namespace zuno

@@ -99,6 +99,7 @@ void ExpandForm::createButtons()
         pressed->setObjectName(QString::fromLatin1(info.pressedName));
         pressed->setPixmap(pressedPaletteIcon(info.id));
         pressed->setAutoFillBackground(true); // raised over its button while held: covers it whole
+        pressed->setAlignment(Qt::AlignCenter);
         pressed->setMouseTracking(true);
         pressed->installEventFilter(this);
         m_pressedImages[info.id] = pressed;
@@ -123,6 +124,7 @@ void ExpandForm::createButtons()
         QLabel *label = m_images.at(info.id);
         // Opaque, so that the image under a button shows only when the button is hidden.
         label->setAutoFillBackground(true);
+        label->setAlignment(Qt::AlignCenter);
         label->setMouseTracking(true);
         label->setAcceptDrops(info.acceptsDrop);
         label->installEventFilter(this);
@@ -191,33 +193,22 @@ void ExpandForm::loadPalette()
 
 void ExpandForm::layOut()
 {
+    // Every control stands where its twips put it at this screen's resolution, and the window keeps
+    // that size: the strip never reflows.
     using namespace PaletteGeometry;
     const double tx = m_platform.twipsPerPixelX();
     const double ty = m_platform.twipsPerPixelY();
     const auto px = [](double twips, double perPixel) { return static_cast<int>(roundHalfEven(twips / perPixel)); };
 
+    const QSize button(px(ButtonSizeTwips, tx), px(ButtonSizeTwips, ty));
     const int top = px(ButtonTopTwips, ty);
-    QSize picture(px(Picture1DesignWidthTwips, tx), px(Picture1DesignHeightTwips, ty));
     for (const PaletteButtonInfo &info : paletteButtons()) {
-        const QRect place(px(info.designLeftTwips, tx), top, 32, 32);
+        const QRect place(QPoint(px(info.designLeftTwips, tx), top), button);
         m_images.at(info.id)->setGeometry(place);
         if (QLabel *pressed = pressedImage(info.id))
             pressed->setGeometry(place);
     }
-    // Another font size gives Picture1 another width in pixels: then the strip is set to its
-    // intended size and the buttons (all but the launcher button) to evenly spaced places.
-    m_layoutRepaired = picture.width() != RepairedPicture1Width;
-    if (m_layoutRepaired) {
-        picture = QSize(RepairedPicture1Width, RepairedPicture1Height);
-        for (const PaletteButtonInfo &info : paletteButtons()) {
-            if (info.repairedLeftPixels < 0)
-                continue;
-            const QRect place(info.repairedLeftPixels, top, 32, 32);
-            m_images.at(info.id)->setGeometry(place);
-            if (QLabel *pressed = pressedImage(info.id))
-                pressed->setGeometry(place);
-        }
-    }
+    const QSize picture(px(Picture1WidthTwips, tx), px(Picture1HeightTwips, ty));
     // The window frame is the window manager's; the client area holds Picture1 with a small margin.
     Picture1->setGeometry(2, 2, picture.width(), picture.height());
     setFixedSize(picture.width() + 4, picture.height() + 4);

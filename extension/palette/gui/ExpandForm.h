@@ -130,7 +130,6 @@ class ExpandForm : public QWidget
     // The pressed image under a click button; nullptr when the button has none.
     QLabel *pressedImage(PaletteButton id) const;
 
-    bool layoutRepaired() const { return m_layoutRepaired; }
     Platform &platform() { return m_platform; }
     PaletteCommands &commands() { return m_commands; }
 
@@ -165,7 +164,6 @@ class ExpandForm : public QWidget
     PaletteCommands m_commands;
     std::map<PaletteButton, QLabel *> m_images;
     std::map<PaletteButton, QLabel *> m_pressedImages;
-    bool m_layoutRepaired = false;
     std::optional<PaletteButton> m_pressedButton; // the click button held down
     std::vector<std::unique_ptr<PaletteTool>> m_tools;
     std::map<PaletteButton, PaletteTool *> m_toolByButton;

@@ -142,7 +142,7 @@ void ExpandForm::MyOption_Click()
 {
     applyTimer(idle.dialogOpening(settings.AutoMinimizeMinutes));
     {
-        ZunoExOpton dialog(options(), this);
+        ZunoExOpton dialog(options(), this, m_platform.twipsPerPixelX(), m_platform.twipsPerPixelY());
         if (m_platform.execDialog(dialog) == QDialog::Accepted && dialog.chosenOptions())
             applyOptions(*dialog.chosenOptions());
     }

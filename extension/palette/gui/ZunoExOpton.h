@@ -25,7 +25,9 @@ class ZunoExOpton : public QDialog
   public:
     inline static const QString Caption = QStringLiteral("拡張機能   オプション設定");
 
-    ZunoExOpton(const ExtensionOptions &current, QWidget *parent = nullptr);
+    // Its size and places are in twips, converted with the screen's twips per pixel (15 at 96 DPI).
+    ZunoExOpton(const ExtensionOptions &current, QWidget *parent = nullptr, double twipsPerPixelX = 15.0,
+                double twipsPerPixelY = 15.0);
 
     void Option1_Click();
     void Option2_Click();

@@ -139,54 +139,48 @@ TEST_F(ExpandFormTest, ScreenCentreIsHalfTheScreenInTwips)
     EXPECT_EQ(palette.ScreenCenterY, 7672); // 7672.5: halves round to the even neighbour
 }
 
-struct Place {
-    PaletteButton id;
-    int left;
+// Where the buttons stand at a resolution: twips per pixel, Picture1's size and each button's Left.
+struct LayoutCase {
+    double twipsPerPixel;
+    QSize picture;
+    int buttonSize;
+    int lefts[13]; // in the order of the button table
 };
 
-TEST_F(ExpandFormTest, LayoutRepairMovesEveryButtonButTheLauncherButton)
+TEST_F(ExpandFormTest, ButtonsStandAtTheirTwipsAndTheWindowKeepsItsSize)
 {
-    writeDefaultIni();
-    ExpandForm &palette = load(); // 15 twips per pixel: Picture1 would be 412 pixels wide
-    EXPECT_TRUE(palette.layoutRepaired());
-    EXPECT_EQ(palette.Picture1->size(), QSize(411, 37));
-    const Place places[] = {
-        {PaletteButton::ranch, 14},      {PaletteButton::backup, 50},         {PaletteButton::dragstok, 82},
-        {PaletteButton::DragStockP, 82}, {PaletteButton::Ango, 114},          {PaletteButton::sepalate, 146},
-        {PaletteButton::Sysinfo, 178},   {PaletteButton::CopyAndRename, 210}, {PaletteButton::FFVolume, 242},
-        {PaletteButton::Warp, 274},      {PaletteButton::ShortCut, 306},      {PaletteButton::MyOption, 338},
-        {PaletteButton::Myhelp, 370}};
-    for (const Place &p : places) {
-        const QRect expected(p.left, 2, 32, 32);
-        EXPECT_EQ(palette.image(p.id)->geometry(), expected) << paletteButton(p.id).name;
-        if (QLabel *pressed = palette.pressedImage(p.id)) {
-            EXPECT_EQ(pressed->geometry(), expected) << paletteButton(p.id).pressedName;
+    const LayoutCase cases[] = {
+        // 96 DPI: 6180 x 555 twips is 412 x 37 pixels; no button moves, none reflows.
+        {15, {412, 37}, 32, {14, 46, 76, 76, 110, 142, 174, 206, 238, 270, 302, 334, 366}},
+        // 120 DPI: 12 twips per pixel, halves to the even neighbour.
+        {12, {515, 46}, 40, {18, 58, 95, 95, 138, 178, 218, 258, 298, 338, 378, 418, 458}},
+    };
+    for (const LayoutCase &c : cases) {
+        SCOPED_TRACE(c.twipsPerPixel);
+        platform.twipsX = platform.twipsY = c.twipsPerPixel;
+        writeDefaultIni();
+        ExpandForm &palette = load();
+        palette.show();
+        EXPECT_EQ(palette.Picture1->size(), c.picture);
+        const int top = 2; // 30 twips: 2 pixels, and 2.5 to the even neighbour
+        for (const PaletteButtonInfo &info : paletteButtons()) {
+            const QRect expected(c.lefts[static_cast<int>(info.id)], top, c.buttonSize, c.buttonSize);
+            EXPECT_EQ(palette.image(info.id)->geometry(), expected) << info.name;
+            if (QLabel *pressed = palette.pressedImage(info.id)) {
+                EXPECT_EQ(pressed->geometry(), expected) << info.pressedName;
+            }
         }
+        // The window cannot be resized, and an options reload places everything the same way.
+        const QSize windowSize(c.picture.width() + 4, c.picture.height() + 4);
+        EXPECT_EQ(palette.size(), windowSize);
+        EXPECT_EQ(palette.minimumSize(), windowSize);
+        EXPECT_EQ(palette.maximumSize(), windowSize);
+        const QRect helpBefore = palette.image(PaletteButton::Myhelp)->geometry();
+        palette.reloadPalette();
+        EXPECT_EQ(palette.image(PaletteButton::Myhelp)->geometry(), helpBefore);
+        EXPECT_EQ(palette.size(), windowSize);
+        form.reset();
     }
-}
-
-TEST_F(ExpandFormTest, Picture1AlreadyAtItsWidthMovesNothing)
-{
-    writeDefaultIni();
-    platform.twipsX = 6180.0 / 411; // Picture1 comes out 411 pixels wide
-    ExpandForm &palette = load();
-    EXPECT_FALSE(palette.layoutRepaired());
-    EXPECT_EQ(palette.Picture1->width(), 411);
-    EXPECT_EQ(palette.image(PaletteButton::backup)->x(), 46);
-    EXPECT_EQ(palette.image(PaletteButton::Myhelp)->x(), 365);
-    EXPECT_EQ(palette.pressedImage(PaletteButton::Myhelp)->x(), 365);
-}
-
-TEST_F(ExpandFormTest, LargerFontsRepairTheLayoutToo)
-{
-    writeDefaultIni();
-    platform.twipsX = 12;
-    platform.twipsY = 12;
-    ExpandForm &palette = load();
-    EXPECT_TRUE(palette.layoutRepaired());
-    EXPECT_EQ(palette.Picture1->size(), QSize(411, 37));
-    EXPECT_EQ(palette.image(PaletteButton::ranch)->x(), 18); // not moved: 210 twips at 12 per pixel, 17.5 -> 18
-    EXPECT_EQ(palette.image(PaletteButton::ShortCut)->x(), 306);
 }
 
 TEST_F(ExpandFormTest, IdlePaletteMinimisesAfterTheSetMinutes)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,6 +83,58 @@ TEST(ExtensionZunoExOpton, CancelChoosesNothing)
     EXPECT_EQ(dialog.QDialog::result(), QDialog::Rejected);
 }
 
+// Every control lies inside its parent and shows its whole text.
+void expectWholeAndInside(QWidget *control, const char *name)
+{
+    const QRect area(QPoint(0, 0), control->parentWidget()->size());
+    EXPECT_TRUE(area.contains(control->geometry())) << name;
+    EXPECT_LE(control->sizeHint().width(), control->width()) << name;
+    EXPECT_LE(control->sizeHint().height(), control->height() + 4) << name;
+}
+
+TEST(ExtensionZunoExOpton, HasItsFixedSizeAtEveryResolutionAndNothingMoves)
+{
+    const struct {
+        double twipsPerPixel;
+        QSize size; // 4800 x 3300 twips
+    } cases[] = {{15, {320, 220}}, {12, {400, 275}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.twipsPerPixel);
+        ZunoExOpton dialog({true, false, 5}, nullptr, c.twipsPerPixel, c.twipsPerPixel);
+        dialog.show();
+        EXPECT_EQ(dialog.size(), c.size);
+        EXPECT_EQ(dialog.minimumSize(), c.size);
+        EXPECT_EQ(dialog.maximumSize(), c.size);
+        // The title bar holds the whole caption beside the window manager's buttons.
+        EXPECT_GE(dialog.width(), dialog.fontMetrics().horizontalAdvance(ZunoExOpton::Caption) + 80);
+        // A picture of the box at that size, every text whole.
+        EXPECT_EQ(dialog.grab().size(), c.size);
+        const std::pair<QWidget *, const char *> controls[] = {
+            {dialog.Check1, "Check1"},   {dialog.Check2, "Check2"},     {dialog.Frame1, "Frame1"},
+            {dialog.Option1, "Option1"}, {dialog.Option2, "Option2"},   {dialog.Text1, "Text1"},
+            {dialog.Label1, "Label1"},   {dialog.OKButton, "OKButton"}, {dialog.NoButton, "NoButton"}};
+        for (const auto &[control, name] : controls) {
+            if (control != dialog.Text1) // a text box's size hint is a generic width
+                expectWholeAndInside(control, name);
+        }
+        EXPECT_GE(dialog.Text1->width(), dialog.Text1->fontMetrics().horizontalAdvance(QStringLiteral(" 10")) + 12);
+        EXPECT_FALSE(dialog.Label1->geometry().intersects(dialog.Text1->geometry()));
+        EXPECT_FALSE(dialog.OKButton->geometry().intersects(dialog.NoButton->geometry()));
+
+        // Choosing しない and する again hides and shows the minutes; nothing else moves.
+        std::vector<QRect> before;
+        for (const auto &control : controls)
+            before.push_back(control.first->geometry());
+        dialog.Option1->click();
+        EXPECT_TRUE(dialog.Text1->isHidden());
+        dialog.Option2->click();
+        EXPECT_FALSE(dialog.Text1->isHidden());
+        for (size_t i = 0; i < before.size(); ++i)
+            EXPECT_EQ(controls[i].first->geometry(), before[i]) << controls[i].second;
+        EXPECT_EQ(dialog.size(), c.size);
+    }
+}
+
 class OptionsFromPaletteTest : public test::PaletteFixture
 {
   protected:
@@ -131,6 +184,20 @@ TEST_F(OptionsFromPaletteTest, SetStoresTheOptionsAndReloadsThePalette)
     palette.MyOption_Click();
     EXPECT_FALSE(palette.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(OptionsFromPaletteTest, TheBoxOpensAtTheScreensResolution)
+{
+    writeDefaultIni();
+    platform.twipsX = platform.twipsY = 12; // 120 DPI
+    ExpandForm &palette = load();
+    QSize shown;
+    platform.dialogAnswers.push_back([&](QDialog &dialog) {
+        shown = dialog.size();
+        return int(QDialog::Rejected);
+    });
+    palette.MyOption_Click();
+    EXPECT_EQ(shown, QSize(400, 275));
 }
 
 TEST_F(OptionsFromPaletteTest, CancelChangesNothingOnDisk)
