@@ -191,6 +191,29 @@ TEST_F(ProtectToolTest, NamesAndHeadersThatDoNotAgreeAreRefusedWithTheThreeLineB
     EXPECT_EQ(test::fileBytes(doc("MEMO.ZPF")), before);
 }
 
+TEST_F(ProtectToolTest, Form5ShowsItsCaptionsAndTheNoteAtItsPlace)
+{
+    ExpandForm &palette = loadPalette();
+    test::writeBytes(doc("MEMO.TXT"), "text");
+    platform.dialogAnswers.push_back([](QDialog &dialog) {
+        auto &form = dynamic_cast<Form5 &>(dialog);
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("パスワードﾞ入力"));
+        EXPECT_EQ(form.PswOk->text(), QStringLiteral("確　　　定"));
+        EXPECT_EQ(form.Label1->text(), QStringLiteral("最大８文字までです．日本語は使えません半角英数字で入力"));
+        EXPECT_TRUE(form.NoteLabel->text().contains(QStringLiteral("暗号化ではありません")));
+        EXPECT_TRUE(form.NoteLabel->isVisible());
+        EXPECT_EQ(form.PassWordText->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(form.PassWordText->maxLength(), 8);
+        EXPECT_EQ(form.pos(), QPoint((9600 - 1042 + 7) / 15, (7680 - 1072 + 7) / 15));
+        EXPECT_TRUE(form.AwaitingFirstEntry);
+        EXPECT_TRUE(form.SingleEntryMarker.isEmpty());
+        dialog.reject();
+        return dialog.result();
+    });
+    tool(palette).Ango_OLEDragDrop({doc("MEMO.TXT")});
+    EXPECT_EQ(platform.dialogTitles.size(), 1u);
+}
+
 TEST_F(ProtectToolTest, AWrongPasswordGivesErr7AndNoFile)
 {
     ExpandForm &palette = loadPalette();

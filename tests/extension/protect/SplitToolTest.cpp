@@ -226,6 +226,15 @@ TEST_F(SplitToolTest, AFolderIsRefusedAndNothingOpens)
     EXPECT_EQ(styleCode(platform.messages[0].style), 16);
     EXPECT_TRUE(platform.dialogTitles.empty());
     EXPECT_EQ(platform.sounds, std::vector<QString>{dir.filePath("kinou.wav")});
+
+    // Neither is anything else that is not a regular file, nor a path that is gone.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(doc("pipe")).constData(), 0600), 0);
+    for (const QString &path : {doc("pipe"), doc("missing.txt")}) {
+        platform.messages.clear();
+        tool().sepalate_OLEDragDrop({path});
+        EXPECT_EQ(platform.messageTexts(), QStringList{QStringLiteral("ファイルの分割のみをサポートしています．")});
+    }
+    EXPECT_TRUE(platform.dialogTitles.empty());
 }
 
 TEST_F(SplitToolTest, ASmallFileAsksFirstAndYesSplitsIntoOnePiece)
