@@ -143,6 +143,11 @@ TEST(ExtensionHelpFile, IsInstalledInTheProgramFolderAndDescribesEveryButton)
                             "拡張機能",       "エクスプローラ", "バージョン情報",     "終了"};
     for (const char *topic : topics)
         EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
+    // Where a user decides to protect a file, the page says it is no real encryption and names real tools.
+    EXPECT_TRUE(text.contains(QStringLiteral("本当の暗号化ではありません")));
+    EXPECT_TRUE(text.contains(QStringLiteral("パスワードも\nファイルの中に入っています")));
+    EXPECT_TRUE(text.contains(QStringLiteral("gpg -c")));
+    EXPECT_TRUE(text.contains(QStringLiteral("age -p")));
 }
 
 } // namespace
