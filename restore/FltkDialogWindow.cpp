@@ -9,14 +9,19 @@ FltkDialogWindow::FltkDialogWindow(int width, int height, const char *title) : F
     callback([](Fl_Widget *window, void *) { window->hide(); });
 }
 
-int FltkDialogWindow::run(int closeAnswer)
+void FltkDialogWindow::centre(Fl_Window &window)
 {
     int x = 0;
     int y = 0;
     int width = 0;
     int height = 0;
     Fl::screen_xywh(x, y, width, height, 0);
-    position(x + (width - w()) / 2, y + (height - h()) / 2);
+    window.position(x + (width - window.w()) / 2, y + (height - window.h()) / 2);
+}
+
+int FltkDialogWindow::run(int closeAnswer)
+{
+    centre(*this);
     show();
     while (shown())
         Fl::wait();

@@ -15,6 +15,9 @@ class FltkDialogWindow : public Fl_Double_Window
     int run(int closeAnswer);
     void finish(int answer);
 
+    // Moves any window to the centre of the primary screen.
+    static void centre(Fl_Window &window);
+
   private:
     int m_answer = 0;
     bool m_finished = false;

@@ -1,16 +1,16 @@
 #include "FltkSaveDialog.h"
 
+#include "DestinationPath.h"
 #include "FltkDialogWindow.h"
 #include "RestoreBoxes.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
+#include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_Input.H>
-#include <FL/Fl_Native_File_Chooser.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/fl_ask.H>
-#include <cstdlib>
 #include <sys/stat.h>
 
 namespace
@@ -43,13 +43,7 @@ struct SaveDialog {
     // with the file's name, or the offered name when the box names a folder.
     void browse()
     {
-        std::string text = path->value();
-        if (!text.empty() && text.front() == '~') {
-            if (const char *home = std::getenv("HOME"))
-                text = home + text.substr(1);
-        }
-        if (!text.empty() && text.front() != '/')
-            text = folder + "/" + text;
+        const std::string text = absolutePath(path->value(), folder);
         std::string startFolder = folder;
         std::string name = offeredName;
         if (isFolder(text)) {
@@ -62,15 +56,19 @@ struct SaveDialog {
                     name = text.substr(slash + 1);
             }
         }
-        Fl_Native_File_Chooser chooser(Fl_Native_File_Chooser::BROWSE_SAVE_FILE);
-        chooser.title(ChooserTitle);
-        // The chooser takes a bare preset name as relative to the current folder, not to its own.
-        const std::string preset = (startFolder == "/" ? "" : startFolder) + "/" + name;
-        chooser.directory(startFolder.c_str());
-        chooser.preset_file(preset.c_str());
-        chooser.options(Fl_Native_File_Chooser::NEW_FOLDER);
-        if (chooser.show() == 0 && chooser.filename() && *chooser.filename()) {
-            path->value(chooser.filename());
+        Fl_File_Chooser chooser(startFolder.c_str(), nullptr, Fl_File_Chooser::CREATE, ChooserTitle);
+        chooser.preview(0);
+        // A bare name would be taken as relative to the current folder, not to the chooser's.
+        chooser.value(((startFolder == "/" ? "" : startFolder) + "/" + name).c_str());
+        chooser.show();
+        // The chooser places itself under the pointer; like every window of the program it belongs at
+        // the screen's centre.
+        if (Fl_Window *shown = Fl::first_window())
+            FltkDialogWindow::centre(*shown);
+        while (chooser.shown())
+            Fl::wait();
+        if (const char *chosen = chooser.value(); chosen && *chosen) {
+            path->value(chosen);
             path->position(path->size(), 0);
         }
         path->take_focus();

@@ -1,12 +1,12 @@
 #include "RestoreProgram.h"
 
+#include "DestinationPath.h"
 #include "DiskSpace.h"
 #include "PieceJoiner.h"
 #include "RestoreBoxes.h"
 #include "RestoreInfo.h"
 #include "RestoreTexts.h"
 
-#include <cstdlib>
 #include <optional>
 #include <sys/stat.h>
 #include <vector>
@@ -34,26 +34,6 @@ std::string replaceAll(std::string text, const std::string &what, const std::str
     if (at != std::string::npos)
         text.replace(at, what.size(), with);
     return text;
-}
-
-// The path the user gave, made absolute: "~" stands for the home folder, a relative path is taken in
-// the current folder, and a folder (one that exists, or a path ending in "/") gets the offered name,
-// since the dialog asks for the folder to restore to.
-std::string destinationPath(const std::string &given, const std::string &offeredName, const std::string &currentFolder)
-{
-    std::string path = given;
-    const char *home = std::getenv("HOME");
-    if (home && *home && (path == "~" || path.compare(0, 2, "~/") == 0))
-        path = home + path.substr(1);
-    else if (path.front() != '/')
-        path = currentFolder + "/" + path;
-    struct stat existing {
-    };
-    if (path.back() == '/')
-        path += offeredName;
-    else if (::stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode))
-        path += "/" + offeredName;
-    return path;
 }
 
 // Asks for the destination until the user settles on a new file, agrees to replace one, or cancels.

@@ -349,6 +349,12 @@ TEST_F(MendoWindowTest, BrowseButtonOpensTheChooserWhereTheBoxPoints)
     const std::string dialog = typeInto("復活フォルダを指定！！", elsewhere + "/chosen.bin");
     ASSERT_FALSE(dialog.empty());
     xdotool("windowfocus --sync " + dialog + " key Tab space");
+    const std::string chooser = waitForWindow("参照");
+    ASSERT_FALSE(chooser.empty()) << visibleTitles();
+    // Like every window of the program, the chooser opens at the screen's centre.
+    const Geometry g = geometry(chooser);
+    EXPECT_NEAR(g.x + g.width / 2, 1024 / 2, 1);
+    EXPECT_NEAR(g.y + g.height / 2, 768 / 2, 1);
     answer("参照");
     answer("復活フォルダを指定！！");
     answer("MEMO.1");
