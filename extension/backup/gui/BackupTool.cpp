@@ -22,6 +22,9 @@ void BackupTool::click(PaletteButton button)
 
 void BackupTool::backup_Click()
 {
+    // A window closed a moment ago may still wait for its deletion: it counts as gone.
+    if (m_window && !m_window->isVisible())
+        m_window.clear();
     if (!m_window) {
         m_window = new BackUpForm(palette());
         m_window->Form_Load();
