@@ -4,6 +4,7 @@
 #include "common/ValueLineFile.h"
 #include "common/ValueText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -98,6 +99,11 @@ QString LauncherFiles::settingsReadFailedTitle()
 QString LauncherFiles::registrationOpenFailedText()
 {
     return QStringLiteral("アプリケーション登録用ファイルが開けません");
+}
+
+QString LauncherFiles::settingsWriteFailedText()
+{
+    return QStringLiteral("初期化ファイルの書き込みに失敗しました。");
 }
 
 LauncherFiles::LoadResult LauncherFiles::load(LauncherModel &model)
@@ -207,10 +213,32 @@ bool LauncherFiles::readSettings(LauncherSettings &settings) const
     return true;
 }
 
+std::vector<RancherEntry> LauncherFiles::entriesToSave(const std::vector<RancherEntry> &held,
+                                                       const std::vector<RancherEntry> &shown)
+{
+    // What the user put on the panel keeps its place; a kept registration takes every place the
+    // panel leaves free (blanks and beyond its end) and goes to the end when its own place is taken.
+    std::vector<RancherEntry> entries(std::max(held.size(), shown.size()));
+    std::vector<RancherEntry> displaced;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const bool shownHere = i < shown.size() && !shown[i].isBlank();
+        const bool heldHere = i < held.size() && !held[i].isBlank();
+        if (shownHere) {
+            entries[i] = shown[i];
+            if (heldHere)
+                displaced.push_back(held[i]);
+        } else if (heldHere) {
+            entries[i] = held[i];
+        }
+    }
+    entries.insert(entries.end(), displaced.begin(), displaced.end());
+    return entries;
+}
+
 std::optional<FileMessage> LauncherFiles::save(const LauncherModel &model, bool windowMinimized)
 {
-    std::vector<RancherEntry> entries = m_heldEntries;
-    entries.insert(entries.end(), model.entries().begin(), model.entries().end());
+    // Saved again and again (each exit runs the save twice), always to the same result.
+    const std::vector<RancherEntry> entries = entriesToSave(m_heldEntries, model.entries());
 
     ValueLineWriter registration;
     registration.add(windowMinimized ? QStringLiteral("0") : numberText(model.WindowTop));
@@ -241,7 +269,7 @@ std::optional<FileMessage> LauncherFiles::save(const LauncherModel &model, bool 
                        s.ShrinkToTaskbar})
         settings.add(boolText(value));
     if (settings.save(settingsPath()) != ValueLineWriter::SaveResult::Saved)
-        return FileMessage{registrationOpenFailedText(), MsgStyle::Critical, QString()};
+        return FileMessage{settingsWriteFailedText(), MsgStyle::Critical, settingsReadFailedTitle()};
     return std::nullopt;
 }
 

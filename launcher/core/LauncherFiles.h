@@ -54,8 +54,13 @@ class LauncherFiles
     QString settingsPath() const;
 
     // Registrations read from zuno.prg that are not on the panel because zunorun.ini could not be
-    // read. They are written back ahead of the panel's entries so that no save loses them.
+    // read. Every save writes them back (entriesToSave) so that none is lost.
     const std::vector<RancherEntry> &heldEntries() const { return m_heldEntries; }
+    // The entry list a save writes: each entry of the panel (`shown`) at its own position, each held
+    // registration at its old position when the panel leaves it free (a blank or past its end),
+    // else after all the others.
+    static std::vector<RancherEntry> entriesToSave(const std::vector<RancherEntry> &held,
+                                                   const std::vector<RancherEntry> &shown);
 
     // The messages, exactly as shown.
     static QString missingRegistrationText();
@@ -66,6 +71,8 @@ class LauncherFiles
     static QString settingsReadFailedText();
     static QString settingsReadFailedTitle();
     static QString registrationOpenFailedText();
+    // zunorun.ini could not be written (titled like the read failure, 初期化エラー).
+    static QString settingsWriteFailedText();
 
     // A grid the panel can have: at least one cell each way, a panel whose width and height in
     // pixels fit a window, and a cell count that fits the 16-bit cell numbers.

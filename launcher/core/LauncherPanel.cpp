@@ -228,9 +228,8 @@ void LauncherPanel::resetForStartUp()
     ScreenCenterX = static_cast<int32_t>(roundHalfEven(screen.width() * m_platform.twipsPerPixelX() / 2));
     ScreenCenterY = static_cast<int32_t>(roundHalfEven(screen.height() * m_platform.twipsPerPixelY() / 2));
     m_model.resetToDefaults();
-    m_state.RenameMode = false;
-    m_state.LayoutHold = false;
-    m_state.LaunchLock = false;
+    // Nothing of a press, drag, carry, double click or registration from before survives a reload.
+    m_state = PanelState{};
     setCellCount();
     TwipsPerPixelX = m_platform.twipsPerPixelX();
     TwipsPerPixelY = m_platform.twipsPerPixelY();
@@ -337,12 +336,9 @@ PanelUpdate LauncherPanel::mouseUp(int button, int x, int y)
     m_state.HitCell = PanelHitTest::cellAt(x, y, m_model.Columns, m_model.Rows);
     if (m_state.HitCell > 0 && m_state.MousePointer == CarryPointer)
         update = finishCarriedMove();
-    else if (m_model.SingleClickLaunch && button == LeftButton)
+    else if ((m_model.SingleClickLaunch || m_state.DoubleClickArmed) && button == LeftButton)
         update = startEntryAt(x, y);
-    if (m_state.DoubleClickArmed) {
-        m_state.DoubleClickArmed = false;
-        m_model.SingleClickLaunch = false;
-    }
+    m_state.DoubleClickArmed = false;
     return update;
 }
 
@@ -363,10 +359,10 @@ PanelUpdate LauncherPanel::startEntryAt(int x, int y)
 
 void LauncherPanel::doubleClick()
 {
-    if (!m_model.SingleClickLaunch) {
+    // The release that follows starts like a single click. The setting itself stays as it is, so
+    // that nothing (the options window, a save) ever reads the temporary mode.
+    if (!m_model.SingleClickLaunch)
         m_state.DoubleClickArmed = true;
-        m_model.SingleClickLaunch = true;
-    }
 }
 
 // --- Moving entries ----------------------------------------------------------------------------------
@@ -485,7 +481,7 @@ PanelUpdate LauncherPanel::registerDroppedProgram(const QString &path, int cell)
     m_state.LayoutHold = true;
     m_state.MoveMode = false;
     QString name;
-    SplitPath(path, m_state.DropFolder, name, m_platform);
+    SplitPath(path, m_state.DropFolder, name);
     PanelUpdate update;
     update.openDialog = registration(QStringLiteral("タイトル名"), name, m_state.DropFolder, 1375);
     return update;

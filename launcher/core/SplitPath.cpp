@@ -1,25 +1,12 @@
 #include "launcher/core/SplitPath.h"
 
-#include "platform/Platform.h"
-
 namespace zuno
 {
 
-SplitPathResult splitPathParts(const QString &path, const QString &folder)
+SplitPathResult splitPathParts(const QString &path)
 {
     SplitPathResult result;
-    result.folder = folder;
-    // Search forward from just after each hit, counting the separators on the way.
-    qsizetype last = -1;
-    int count = 0;
-    for (qsizetype hit = path.indexOf(QLatin1Char('/')); hit >= 0; hit = path.indexOf(QLatin1Char('/'), hit + 1)) {
-        if (++count > SplitPathMaxSeparators) {
-            result.tooDeep = true;
-            result.hasSeparator = true;
-            return result;
-        }
-        last = hit;
-    }
+    const qsizetype last = path.lastIndexOf(QLatin1Char('/'));
     if (last < 0) {
         // Dropped paths are always full paths; a bare name has no folder part.
         result.name = path;
@@ -32,17 +19,12 @@ SplitPathResult splitPathParts(const QString &path, const QString &folder)
     return result;
 }
 
-bool SplitPath(const QString &path, QString &folder, QString &name, Platform &platform)
+void SplitPath(const QString &path, QString &folder, QString &name)
 {
-    const SplitPathResult parts = splitPathParts(path, folder);
-    if (parts.tooDeep) {
-        platform.messageBox(QStringLiteral("OVer"), MsgStyle::Ok);
-        name.clear();
-        return false;
-    }
-    folder = parts.folder;
+    const SplitPathResult parts = splitPathParts(path);
+    if (parts.hasSeparator)
+        folder = parts.folder;
     name = parts.name;
-    return true;
 }
 
 } // namespace zuno

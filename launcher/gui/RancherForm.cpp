@@ -85,6 +85,8 @@ RancherForm::StartResult RancherForm::Form_Load()
     }
 
     m_panel.resetForStartUp();
+    Picture1->unsetCursor();
+    TitleLabel->hide();
     m_splash = new frmSplash();
     m_splash->move(static_cast<int>(std::lround((m_panel.ScreenCenterX - 2760) / m_panel.TwipsPerPixelX)),
                    static_cast<int>(std::lround((m_panel.ScreenCenterY - 1710) / m_panel.TwipsPerPixelY)));

@@ -331,23 +331,64 @@ TEST_F(LauncherFilesTest, UnreadableSettingsLeaveAnEmptyPanelButKeepTheRegistrat
         EXPECT_EQ(readFile(prgPath()), original);
     }
 
-    // Something registered meanwhile comes after the kept registrations.
+    // Something registered meanwhile stays where it was put (entry 5: blanks before it on the empty
+    // panel), and the kept registrations keep theirs.
     writeFile(iniPath(), QByteArray());
     ASSERT_EQ(load(model), LauncherFiles::LoadOutcome::StartUpEndsEarly);
+    for (int i = 1; i <= 4; ++i)
+        model.appendEntry(RancherEntry{});
     RancherEntry added;
     added.Title = QStringLiteral("新規");
     added.AppliFolder = QStringLiteral("/usr/bin");
     added.StartFile = QStringLiteral("true");
     model.appendEntry(added);
     ASSERT_TRUE(save(model, false));
+    ASSERT_TRUE(save(model, false)); // the exit saves twice, to the same content
     writeIni();
     LauncherModel reread;
     ASSERT_EQ(load(reread), LauncherFiles::LoadOutcome::Loaded);
-    ASSERT_EQ(reread.entryCount(), 4);
+    ASSERT_EQ(reread.entryCount(), 5);
     EXPECT_EQ(reread.entry(1).Title, QStringLiteral("エディタ"));
-    EXPECT_EQ(reread.entry(4).Title, QStringLiteral("新規"));
-    EXPECT_EQ(reread.entry(4).EntryNo, QStringLiteral("4"));
+    EXPECT_EQ(reread.entry(5).Title, QStringLiteral("新規"));
+    EXPECT_EQ(reread.entry(5).EntryNo, QStringLiteral("5"));
+    EXPECT_TRUE(reread.entry(4).isBlank());
     EXPECT_TRUE(files.heldEntries().empty());
+}
+
+TEST(LauncherFilesMerge, PanelEntriesKeepTheirPlacesAndHeldOnesAreNeverLost)
+{
+    const auto list = [](const QString &titles) {
+        std::vector<RancherEntry> entries;
+        for (const QString &title : titles.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            RancherEntry entry;
+            if (title != QLatin1String("_")) {
+                entry.Title = title;
+                entry.AppliFolder = QStringLiteral("/bin");
+                entry.StartFile = title;
+            }
+            entries.push_back(entry);
+        }
+        return entries;
+    };
+    struct Case {
+        const char *held;
+        const char *shown;
+        const char *saved;
+    } cases[] = {
+        {"A B C", "", "A B C"},
+        {"A B C", "_ _ _ _ N", "A B C _ N"},       // dropped past the kept ones
+        {"A B C", "_ N", "A N C B"},               // dropped on a kept one's place: that one moves to the end
+        {"A _ C", "_ N", "A N C"},                 // a kept blank is a free place
+        {"A B", "N M _ _ _ P", "N M _ _ _ P A B"}, // every place taken
+        {"", "N _ M", "N _ M"},
+    };
+    for (const Case &c : cases) {
+        QStringList saved;
+        for (const RancherEntry &entry :
+             LauncherFiles::entriesToSave(list(QString::fromLatin1(c.held)), list(QString::fromLatin1(c.shown))))
+            saved << (entry.isBlank() ? QStringLiteral("_") : entry.Title);
+        EXPECT_EQ(saved.join(QLatin1Char(' ')), QString::fromLatin1(c.saved)) << c.held << " | " << c.shown;
+    }
 }
 
 TEST_F(LauncherFilesTest, LineBreaksInsideATextCannotShiftTheFollowingLines)
@@ -408,11 +449,14 @@ TEST_F(LauncherFilesTest, FullDiskKeepsBothOldFilesWholeAndSaysSo)
     }
 }
 
-TEST_F(LauncherFilesTest, SettingsThatCannotBeWrittenAreReported)
+TEST_F(LauncherFilesTest, SettingsThatCannotBeWrittenAreReportedAsTheSettingsFile)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("zunorun.ini")));
     EXPECT_FALSE(save(model, false));
     ASSERT_EQ(messages.size(), 1u);
+    // zuno.prg was written: the message names the settings file, not the registration file.
+    EXPECT_EQ(messages[0].text, QStringLiteral("初期化ファイルの書き込みに失敗しました。"));
+    EXPECT_EQ(messages[0].title, QStringLiteral("初期化エラー"));
     EXPECT_EQ(styleCode(messages[0].style), 16);
     EXPECT_TRUE(QFileInfo(prgPath()).isFile());
 }

@@ -1,7 +1,5 @@
-// Splitting a dropped path into folder and name, with the "OVer" limit of 10 separators.
+// Splitting a dropped path into folder and name, at any depth.
 #include "launcher/core/SplitPath.h"
-
-#include "platform/FakePlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -10,46 +8,49 @@ namespace zuno
 namespace
 {
 
-TEST(SplitPath, SplitsAtTheLastSeparator)
+QString deepPath(int folders, const QString &name)
+{
+    QString path;
+    for (int i = 1; i <= folders; ++i)
+        path += QStringLiteral("/folder%1").arg(i);
+    return path + QLatin1Char('/') + name;
+}
+
+TEST(SplitPath, SplitsAtTheLastSeparatorAtAnyDepth)
 {
     struct Case {
-        const char *path;
-        const char *folder;
-        const char *name;
+        QString path;
+        QString folder;
+        QString name;
     } cases[] = {
-        {"/usr/bin/gedit", "/usr/bin", "gedit"},
-        {"/home/太郎/デスクトップ/メモ帳.desktop", "/home/太郎/デスクトップ", "メモ帳.desktop"},
-        {"/opt/My Tools/run me", "/opt/My Tools", "run me"},
-        {"/gedit", "/", "gedit"}, // a program in the root folder keeps a folder to start in
-        {"/a/b/", "/a/b", ""},
-        // Exactly ten separators are still fine.
-        {"/1/2/3/4/5/6/7/8/9/prog", "/1/2/3/4/5/6/7/8/9", "prog"},
+        {QStringLiteral("/usr/bin/gedit"), QStringLiteral("/usr/bin"), QStringLiteral("gedit")},
+        {QStringLiteral("/home/太郎/デスクトップ/メモ帳.desktop"), QStringLiteral("/home/太郎/デスクトップ"),
+         QStringLiteral("メモ帳.desktop")},
+        {QStringLiteral("/opt/My Tools/run me"), QStringLiteral("/opt/My Tools"), QStringLiteral("run me")},
+        {QStringLiteral("/gedit"), QStringLiteral("/"), QStringLiteral("gedit")}, // the root keeps a folder
+        {QStringLiteral("/a/b/"), QStringLiteral("/a/b"), QString()},
+        // Ten separators, eleven, and far more: a deep folder splits like any other.
+        {deepPath(9, QStringLiteral("prog")), deepPath(8, QStringLiteral("folder9")), QStringLiteral("prog")},
+        {deepPath(10, QStringLiteral("prog")), deepPath(9, QStringLiteral("folder10")), QStringLiteral("prog")},
+        {deepPath(60, QStringLiteral("深い.desktop")), deepPath(59, QStringLiteral("folder60")),
+         QStringLiteral("深い.desktop")},
     };
     for (const Case &c : cases) {
-        FakePlatform platform;
-        QString folder = QStringLiteral("before");
+        QString folder = QStringLiteral("/previous/drop");
         QString name = QStringLiteral("before");
-        EXPECT_TRUE(SplitPath(QString::fromUtf8(c.path), folder, name, platform)) << c.path;
-        EXPECT_EQ(folder, QString::fromUtf8(c.folder)) << c.path;
-        EXPECT_EQ(name, QString::fromUtf8(c.name)) << c.path;
-        EXPECT_TRUE(platform.messages.empty()) << c.path;
+        SplitPath(c.path, folder, name);
+        EXPECT_EQ(folder, c.folder) << c.path.toStdString();
+        EXPECT_EQ(name, c.name) << c.path.toStdString();
     }
 }
 
-TEST(SplitPath, AnEleventhSeparatorGivesOverAndAnEmptyName)
+TEST(SplitPath, ABareNameKeepsTheFolderItHad)
 {
-    for (const char *path : {"/1/2/3/4/5/6/7/8/9/10/prog", "/1/2/3/4/5/6/7/8/9/10/11/12/13/prog"}) {
-        FakePlatform platform;
-        QString folder = QStringLiteral("/previous/drop");
-        QString name = QStringLiteral("old");
-        EXPECT_FALSE(SplitPath(QString::fromLatin1(path), folder, name, platform));
-        EXPECT_EQ(folder, QStringLiteral("/previous/drop")) << path;
-        EXPECT_TRUE(name.isEmpty()) << path;
-        ASSERT_EQ(platform.messages.size(), 1u) << path;
-        EXPECT_EQ(platform.messages[0].text, QStringLiteral("OVer"));
-        EXPECT_EQ(platform.messages[0].style, MsgStyle::Ok);
-        EXPECT_TRUE(platform.messages[0].title.isEmpty());
-    }
+    QString folder = QStringLiteral("/previous/drop");
+    QString name;
+    SplitPath(QStringLiteral("prog"), folder, name);
+    EXPECT_EQ(folder, QStringLiteral("/previous/drop"));
+    EXPECT_EQ(name, QStringLiteral("prog"));
 }
 
 } // namespace
