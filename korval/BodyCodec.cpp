@@ -173,9 +173,9 @@ EncodeStatus encodeBody(FileHandle &source, int64_t n, FileHandle &target, int64
             return EncodeStatus::ReadFailed;
         if (!blocks.guardedRun(&encodeStep, &step))
             return EncodeStatus::ReadFailed;
-        blocks.release(k0, step.k1 - k0);
+        blocks.release(k0, step.k1 - k0, MappedSource::Walk::Forward);
         if (step.kb1 > step.kb0)
-            blocks.release(n - step.kb1 + 1, step.kb1 - step.kb0);
+            blocks.release(n - step.kb1 + 1, step.kb1 - step.kb0, MappedSource::Walk::Backward);
 
         const int64_t want = std::min(2 * step.k1, bodySize) - 2 * k0;
         if (step.produced != want)
@@ -227,7 +227,7 @@ DecodeResult decodeBody(FileHandle &source, int64_t n, int64_t protectedSize, Fi
             TakeStep step{in ? (backward ? in + span - 1 : in) : nullptr, i1 - i0, out.get(), backward};
             if (!in || !blocks.guardedRun(&takeStep, &step))
                 return backward ? DecodeResult::BackFailed : DecodeResult::FrontFailed;
-            blocks.release(low, span);
+            blocks.release(low, span, backward ? MappedSource::Walk::Backward : MappedSource::Walk::Forward);
             const int64_t stored = target ? target->writeFull(out.get(), i1 - i0) : i1 - i0;
             result.written += stored;
             if (stored != i1 - i0)
@@ -297,7 +297,7 @@ DecodeResult decodeWholeBody(FileHandle &source, int64_t n, FileHandle &target, 
             result.status = DecodeResult::FrontFailed;
             return result;
         }
-        blocks.release(offset, span);
+        blocks.release(offset, span, MappedSource::Walk::Forward);
 
         // Fronts b[k0 .. k1) go to k0; backs b[n-k] of pairs k0 .. k0+full-1 end at n - k0, less
         // pair 0's filler, which is the last of them.

@@ -67,16 +67,24 @@ const unsigned char *MappedSource::fetch(int slot, int64_t offset, int64_t lengt
     return m_file.readFullAt(buffer, length, offset) == length ? buffer : nullptr;
 }
 
-void MappedSource::release(int64_t offset, int64_t length)
+void MappedSource::release(int64_t offset, int64_t length, Walk walk)
 {
     if (!m_mapping || length <= 0)
         return;
+    // Pages mapped around a fault never lie further away than one huge page.
+    constexpr int64_t kAroundFault = int64_t(2) << 20;
+    int64_t begin = offset;
+    int64_t end = offset + length;
+    if (walk == Walk::Forward)
+        begin -= kAroundFault;
+    else
+        end += kAroundFault;
     // Whole pages around the range: a page shared with the next block is simply mapped again.
     static const int64_t page = ::sysconf(_SC_PAGESIZE) > 0 ? ::sysconf(_SC_PAGESIZE) : 4096;
-    const int64_t first = std::max<int64_t>(offset, 0) / page * page;
-    const int64_t end = (std::min(offset + length, m_size) + page - 1) / page * page;
-    if (end > first)
-        ::madvise(m_mapping + first, size_t(end - first), MADV_DONTNEED);
+    const int64_t first = std::max<int64_t>(begin, 0) / page * page;
+    const int64_t last = (std::min(end, m_size) + page - 1) / page * page;
+    if (last > first)
+        ::madvise(m_mapping + first, size_t(last - first), MADV_DONTNEED);
 }
 
 bool MappedSource::guardedRun(void (*work)(void *), void *context)

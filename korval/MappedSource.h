@@ -31,9 +31,13 @@ class MappedSource
     // length bytes from offset, all inside the file, or null when they cannot be read.
     const unsigned char *fetch(int slot, int64_t offset, int64_t length);
 
-    // Done with length bytes from offset: a mapping gives their pages back (they come back from the
-    // page cache if touched again), so a long walk keeps only a few blocks resident.
-    void release(int64_t offset, int64_t length);
+    enum class Walk { Forward, Backward };
+
+    // Done with length bytes from offset, walking in the given direction: a mapping gives their pages
+    // back (they come back from the page cache if touched again), so a long walk keeps only a few
+    // blocks resident. The pages just behind the range go too: the kernel maps pages around each
+    // fault (up to a large folio), which brings some already released ones back.
+    void release(int64_t offset, int64_t length, Walk walk);
 
     // Runs work(context). With a mapping, a bus error inside the mapping (the file cut short
     // meanwhile, a failing disk) ends the work early and gives false instead of killing the process.

@@ -34,9 +34,7 @@ int32_t protectFile(const char *sourcePath, const char *targetPath, const char *
     if (target.file().writeFull(header.data(), kHeaderSize) != kHeaderSize)
         return protect::kHeaderNotWritten;
 
-    // The walk reads from both ends: blocks read into buffers of our own keep the memory in use at a
-    // few blocks, and a backward read is one large request instead of many small page faults.
-    if (encodeBody(source, n, target.file(), kDefaultBlockPairs, SourceAccess::Read) != EncodeStatus::Ok)
+    if (encodeBody(source, n, target.file()) != EncodeStatus::Ok)
         return protect::kBodyFailed;
     switch (target.commit()) {
     case ReplacementFile::CommitStatus::Ok:

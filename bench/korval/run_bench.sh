@@ -14,7 +14,9 @@
 #
 # Usage: bench/korval/run_bench.sh [BUILD_DIR]   (default: build, configured with an optimised build
 # type, e.g. -DCMAKE_BUILD_TYPE=RelWithDebInfo, with the korval_bench target built)
-# Environment: ROUNDS, SIZES_MB (default "256 big"; "big" = 999 999 999 bytes), WALK_ROOT, TMPDIR.
+# Environment: ROUNDS, SIZES_MB (default "256 big"; "big" = 999 999 999 bytes), WALK_ROOT, TMPDIR;
+# BASELINE_LIBRARY=path/to/an/older/libkorval.so also times that library in the same rounds and
+# reports this build against it.
 # Needs about 6 GB free in TMPDIR for the large file; it is skipped when there is less.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -22,6 +24,7 @@ build=${1:-build}
 library=$(realpath "$build/bin/libkorval.so")
 driver=$(realpath "$build/bench/korval_bench")
 rounds=${ROUNDS:-7}
+baseline=${BASELINE_LIBRARY:+$(realpath "$BASELINE_LIBRARY")}
 sizes=${SIZES_MB:-"256 big"}
 walk_root=${WALK_ROOT:-/usr}
 
@@ -76,11 +79,21 @@ for size in $sizes; do
         run cp_protected cp "$work/p.ZPF" "$work/copy.ZPF"
         rm -f "$work/copy.ZPF" "$work/p.dat"
         run unango "$driver" "$library" unango "$work/p.ZPF"
+        if [ -n "$baseline" ]; then
+            rm -f "$work/q.ZPF"
+            run ango_baseline "$driver" "$baseline" ango "$work/orig.dat" "$work/q.ZPF"
+            rm -f "$work/q.ZPF" "$work/p.dat"
+            run unango_baseline "$driver" "$baseline" unango "$work/p.ZPF"
+        fi
     done
     cmp "$work/orig.dat" "$work/p.dat"
     rm -f "$work/p.dat"
     report "AngoGo $bytes B vs cp" ango cp_plain
     report "UnAngoGo $bytes B vs cp (protected file)" unango cp_protected
+    if [ -n "$baseline" ]; then
+        report "AngoGo $bytes B vs baseline library" ango ango_baseline
+        report "UnAngoGo $bytes B vs baseline library" unango unango_baseline
+    fi
     if [ "$size" != big ]; then
         mkdir -p "$work/split" "$work/pieces"
         for _ in $(seq "$rounds"); do
@@ -104,12 +117,14 @@ find "$walk_root" -type d > /dev/null 2>&1 || true # warm the cache for both
 for _ in $(seq "$rounds"); do
     run find_dirs sh -c "find '$walk_root' -type d 2>/dev/null || true"
     run walk "$driver" "$library" walk "$walk_root"
+    if [ -n "$baseline" ]; then run walk_baseline "$driver" "$baseline" walk "$walk_root"; fi
 done
 found=$("$driver" "$library" walk "$walk_root" | cut -d' ' -f1)
 expected=$(find "$walk_root" -mindepth 1 -type d ! -name '.*' ! -path '*/.*' 2>/dev/null | wc -l)
 echo "folders under $walk_root: library $found, find $expected (without the root and dot-named folders)"
 report "DirFind walk of $walk_root vs find -type d" walk find_dirs
+if [ -n "$baseline" ]; then report "DirFind walk vs baseline library" walk walk_baseline; fi
 if command -v strace > /dev/null; then
     stats() { strace -f -c -o "$work/strace.out" "$@" > /dev/null 2>&1 || true; awk '$NF == "newfstatat" || $NF == "fstatat64" || $NF == "statx" || $NF == "lstat" || $NF == "stat" { s += $4 } END { print s + 0 }' "$work/strace.out"; }
-    echo "stat calls: library walk $(stats "$driver" "$library" walk "$walk_root"), find -type d $(stats find "$walk_root" -type d)"
+    echo "stat calls: library walk $(stats "$driver" "$library" walk "$walk_root"), find -type d $(stats find "$walk_root" -type d)${baseline:+, baseline library walk $(stats "$driver" "$baseline" walk "$walk_root")}"
 fi

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 
 using namespace korvaltest;
 
@@ -125,6 +126,40 @@ TEST_F(KorvalProtectorTest, LargeFilesRoundTripAcrossManyBlocks)
         ASSERT_EQ(0, UnAngoGo(path("big.ZPF").c_str(), "12345678"));
         ASSERT_TRUE(plain == readBytes(path("big.raw"))) << n;
     }
+}
+
+TEST_F(KorvalProtectorTest, WalksKeepOnlyAFewBlocksResident)
+{
+    // A sparse 128 MiB source: mapping it whole and keeping it would add 128 MiB to the peak
+    // resident size of the process; the walks release what they are done with.
+    constexpr off_t kSize = off_t(128) << 20;
+    const int fd = ::open(path("big.bin").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(0, ::ftruncate(fd, kSize));
+    ::close(fd);
+    const auto growthMiB = [](const std::function<int()> &call) {
+        return resultInChild([&] {
+            rusage before{};
+            ::getrusage(RUSAGE_SELF, &before);
+            if (call() != 0)
+                return -1;
+            rusage after{};
+            ::getrusage(RUSAGE_SELF, &after);
+            // MiB, capped to fit an exit code.
+            return int(std::min<long>((after.ru_maxrss - before.ru_maxrss) / 1024, 100));
+        });
+    };
+    const auto protectGrowth = growthMiB(
+        [&] { return AngoGo(path("big.bin").c_str(), path("big.ZPF").c_str(), "bin", " 32", " 134217728", "pw"); });
+    ASSERT_TRUE(protectGrowth.has_value());
+    EXPECT_LE(*protectGrowth, 24) << "MiB";
+    ::unlink(path("big.bin").c_str());
+    const auto restoreGrowth = growthMiB([&] { return UnAngoGo(path("big.ZPF").c_str(), "pw"); });
+    ASSERT_TRUE(restoreGrowth.has_value());
+    EXPECT_LE(*restoreGrowth, 24) << "MiB";
+    struct stat st;
+    ASSERT_EQ(0, ::stat(path("big.bin").c_str(), &st));
+    EXPECT_EQ(kSize, st.st_size);
 }
 
 TEST_F(KorvalProtectorTest, PasswordRules)
