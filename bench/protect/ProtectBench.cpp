@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <random>
 #include <unistd.h>
 #include <vector>
@@ -51,6 +52,20 @@ bool makeFile(const QString &path, qint64 bytes)
     }
     return file.flush();
 }
+
+// The fake desktop, noting when the last box was shown (the report comes right after the call).
+class TimedPlatform : public FakePlatform
+{
+  public:
+    QElapsedTimer *clock = nullptr;
+    double lastBox = 0;
+    MsgAnswer messageBox(const QString &text, MsgStyle style, const QString &title) override
+    {
+        if (clock)
+            lastBox = clock->nsecsElapsed() / 1e9;
+        return FakePlatform::messageBox(text, style, title);
+    }
+};
 
 FakePlatform::DialogAnswer typed(int times)
 {
@@ -94,7 +109,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    FakePlatform platform;
+    TimedPlatform platform;
     SystemKeyLookup keys;
     ExpandForm palette(platform, keys, programDir.path());
     palette.Form_Load(QStringLiteral("@MzcyYpbzfi@"));
@@ -116,9 +131,18 @@ int main(int argc, char **argv)
     int servedDuringTool = 0;
     double toolSeconds = 0;
     QElapsedTimer clock;
-    // What the tool spends before the library call (header, password window, boxes, Form4).
-    double beforeCall = 0;
-    tool.beforeLibraryCall = [&](Form4 &) { beforeCall += clock.nsecsElapsed() / 1e9; };
+    platform.clock = &clock;
+    // What the tool spends before the library call (header, password window, boxes, Form4), in the
+    // call (up to its report box) and after it.
+    double beforeCall = 0, inCall = 0, afterCall = 0, callStart = 0;
+    tool.beforeLibraryCall = [&](Form4 &) {
+        callStart = clock.nsecsElapsed() / 1e9;
+        beforeCall += callStart;
+    };
+    const auto noteToolRun = [&](double total) {
+        inCall += platform.lastBox - callStart;
+        afterCall += total - platform.lastBox;
+    };
     for (int round = 0; round < rounds; ++round) {
         const bool toolFirst = round % 2 == 0;
         for (int turn = 0; turn < 2; ++turn) {
@@ -130,6 +154,7 @@ int main(int argc, char **argv)
                 clock.start();
                 tool.Ango_OLEDragDrop({plain});
                 toolProtect.push_back(clock.nsecsElapsed() / 1e9);
+                noteToolRun(toolProtect.back());
                 servedDuringTool += served - before;
                 toolSeconds += toolProtect.back();
             } else {
@@ -149,6 +174,7 @@ int main(int argc, char **argv)
                 clock.start();
                 tool.Ango_OLEDragDrop({protectedPath});
                 toolRestore.push_back(clock.nsecsElapsed() / 1e9);
+                noteToolRun(toolRestore.back());
                 servedDuringTool += served - before;
                 toolSeconds += toolRestore.back();
             } else {
@@ -175,7 +201,11 @@ int main(int argc, char **argv)
     std::printf("%lld MiB, %d rounds (medians)\n", static_cast<long long>(mib), rounds);
     report("protect", toolProtect, libProtect);
     report("restore", toolRestore, libRestore);
-    std::printf("the tool's own steps before the library call: %.1f ms per run\n", beforeCall * 1000 / (2 * rounds));
+    std::printf("the tool's runs: %.1f ms before the library call, %.1f ms in it, %.1f ms after it (per run)\n",
+                beforeCall * 1000 / (2 * rounds), inCall * 1000 / (2 * rounds), afterCall * 1000 / (2 * rounds));
+    std::printf("the library alone: %.1f ms per run\n", (std::accumulate(libProtect.begin(), libProtect.end(), 0.0) +
+                                                         std::accumulate(libRestore.begin(), libRestore.end(), 0.0)) *
+                                                            1000 / (2 * rounds));
     std::printf("window served %d times in %.1f s of palette runs (every 20 ms = %.0f expected)\n", servedDuringTool,
                 toolSeconds, toolSeconds / 0.020);
     return 0;

@@ -5,12 +5,30 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
+#include <QThreadPool>
 
 #include <atomic>
-#include <thread>
 
 namespace zuno
 {
+
+namespace
+{
+
+// One worker for the life of the process: the library's large buffers then come from memory the
+// thread has used before instead of fresh pages at every call.
+QThreadPool &workerPool()
+{
+    static QThreadPool *pool = [] {
+        auto *created = new QThreadPool;
+        created->setMaxThreadCount(1);
+        created->setExpiryTimeout(-1);
+        return created;
+    }();
+    return *pool;
+}
+
+} // namespace
 
 LibraryCall::LibraryCall(Platform &platform) : m_platform(platform)
 {
