@@ -21,7 +21,9 @@ int main(int argc, char **argv)
     zuno::ExpandForm form(platform, keys, QCoreApplication::applicationDirPath());
     if (!form.Form_Load(zuno::commandLineOf(QCoreApplication::arguments())))
         return 0;
+    // Before the window shows: once it can be seen, SIGTERM, SIGHUP and the session's end close it,
+    // which saves.
+    const zuno::SessionEnd sessionEnd(form);
     form.show();
-    const zuno::SessionEnd sessionEnd(form); // SIGTERM, SIGHUP and the session's end close the window, which saves
     return app.exec();
 }

@@ -8,8 +8,9 @@
 // modal window's event loop too. The signal handler only writes to a pipe; the close runs on the
 // user-interface thread when the event loop reads it.
 //
-// Create it right before the event loop starts, after start-up: a signal during start-up ends the
-// process as before, when there is nothing to save yet.
+// Create it after start-up and before the main window shows: a signal during start-up ends the
+// process as before, when there is nothing to save yet; once the window can be seen, a signal is
+// read by the event loop as soon as it runs.
 
 #include <QObject>
 
