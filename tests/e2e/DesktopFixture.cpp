@@ -59,7 +59,7 @@ void DesktopFixture::SetUp()
     for (const char *folder : {"program", "runtime", "home/.config", "home/.local/share", "home/.cache"})
         makeFolder(QString::fromLatin1(folder));
     QFile::setPermissions(path(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    copyProgramFolder();
+    ASSERT_NO_FATAL_FAILURE(copyProgramFolder());
 
     environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER", "QT_QPA_PLATFORM"})
