@@ -8,7 +8,7 @@
 #include "extension/palette/gui/ExpandForm.h"
 #include "extension/protect/gui/Form4.h"
 #include "extension/tools/gui/TotalSizeTool.h"
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Starting entries and opening documents with real child processes that record how they started.
 #include "launcher/core/EntryStarter.h"
 
-#include "platform/FakePlatform.h"
+#include "support/RealDesktopPlatform.h"
 #include "support/StartRecorder.h"
 
 #include <QDir>
@@ -51,7 +51,7 @@ class EntryStarterTest : public ::testing::Test
     void expectBackInProgramFolder() const { EXPECT_EQ(canonical(QDir::currentPath()), canonical(programFolder())); }
 
     QTemporaryDir m_root;
-    FakePlatform m_platform;
+    RealDesktopPlatform m_platform;
     std::unique_ptr<StartRecorder> m_recorder;
     std::unique_ptr<EntryStarter> m_starter;
     LauncherSettings m_settings;
@@ -132,7 +132,7 @@ TEST_F(EntryStarterTest, FailuresShowTheirMessageAndReturnToTheProgramFolder)
         {appFolder(), QStringLiteral("absent.desktop"), StartOutcome::StartFailed, cannotStart},
     };
     for (const Case &c : cases) {
-        FakePlatform platform;
+        RealDesktopPlatform platform;
         EntryStarter starter(platform, programFolder());
         EXPECT_EQ(starter.startEntry(entryFor(c.folder, c.file), false, m_settings), c.outcome) << c.file.toStdString();
         ASSERT_EQ(platform.messages.size(), 1u) << c.file.toStdString();

@@ -3,7 +3,7 @@
 // rules and refusal, and "キャンセル" changing nothing.
 #include "launcher/gui/Form8.h"
 #include "launcher/core/LauncherModel.h"
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <QCheckBox>
 #include <QLabel>

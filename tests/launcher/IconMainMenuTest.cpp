@@ -3,7 +3,7 @@
 #include "launcher/gui/IconMainMenu.h"
 #include "launcher/core/LauncherMenus.h"
 #include "launcher/core/LauncherModel.h"
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <QAction>
 #include <QMenu>
@@ -55,7 +55,10 @@ TEST(IconMainMenuTest, EachItemRunsItsCommand)
     EXPECT_EQ(platform.messages.back().title, QStringLiteral("バージョン情報"));
     trigger("mnuHelp");
     EXPECT_EQ(platform.messages.back().text, QStringLiteral("ヘルプファイルが見付かりません"));
+    platform.startResults = {false}; // the extension program cannot be started
     trigger("mnuZunoKinou");
+    ASSERT_EQ(platform.starts.size(), 1u);
+    EXPECT_EQ(platform.starts[0].program, folder.path() + QStringLiteral("/zunoex"));
     EXPECT_EQ(platform.messages.back().text, QStringLiteral("拡張機能システムが起動できません"));
     trigger("mnuZunoCall");
     ASSERT_EQ(platform.desktopOpens.size(), 1u);

@@ -4,7 +4,7 @@
 // a stand-in script that records its arguments, and the real zunoex when it has been built.
 #include "launcher/core/LauncherMenus.h"
 #include "launcher/core/LauncherModel.h"
-#include "platform/FakePlatform.h"
+#include "support/RealDesktopPlatform.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -33,27 +33,27 @@ const QString NoExtensionSystem = QStringLiteral("拡張機能システムが起
 const QString NoExtension = QStringLiteral("拡張機能が起動できません");
 
 // Keeps one log of starts, hand-overs to the desktop and message boxes so that their order shows.
-class OrderedPlatform : public FakePlatform
+class OrderedPlatform : public RealDesktopPlatform
 {
   public:
     std::vector<QString> log;
 
     bool startProgram(const QString &program, const QStringList &arguments, const QString &dir) override
     {
-        const bool started = FakePlatform::startProgram(program, arguments, dir);
+        const bool started = RealDesktopPlatform::startProgram(program, arguments, dir);
         log.push_back(QStringLiteral("start %1%2").arg(QFileInfo(program).fileName(), started ? "" : " failed"));
         return started;
     }
     bool openWithDesktop(const QString &pathOrUrl) override
     {
-        const bool opened = FakePlatform::openWithDesktop(pathOrUrl);
+        const bool opened = RealDesktopPlatform::openWithDesktop(pathOrUrl);
         log.push_back(QStringLiteral("open %1%2").arg(pathOrUrl, opened ? "" : " failed"));
         return opened;
     }
     MsgAnswer messageBox(const QString &text, MsgStyle style, const QString &title) override
     {
         log.push_back(QStringLiteral("box %1 %2").arg(styleCode(style)).arg(text));
-        return FakePlatform::messageBox(text, style, title);
+        return RealDesktopPlatform::messageBox(text, style, title);
     }
 };
 

@@ -3,9 +3,10 @@
 // the grid following the window, driven step by step with the updates the window would carry out.
 #include "launcher/core/LauncherPanel.h"
 
-#include "platform/FakePlatform.h"
+#include "support/FakeDesktop.h"
 #include "support/LetterModel.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -23,8 +24,9 @@ namespace
 class LauncherPanelTest : public ::testing::Test
 {
   protected:
-    FakePlatform platform;
-    LauncherPanel panel{platform, QStringLiteral("/opt/zuno")};
+    FakeDesktop platform;
+    QTemporaryDir programFolder; // made current again after every start
+    LauncherPanel panel{platform, programFolder.path()};
 
     void useLetters(const QString &letters, int columns = 10, int rows = 2)
     {
@@ -187,6 +189,42 @@ TEST_F(LauncherPanelTest, IdleTickShrinksAndAClickBringsTheGridBack)
 
     panel.model().settings.ShrinkToTaskbar = true;
     EXPECT_EQ(panel.idleTick().shrink, PanelShrink::ToTaskbar);
+}
+
+// In single-click mode a press and release on an entry starts it; the lock keeps a second click
+// from starting it again until the next tick, and a start that fails leaves no lock.
+TEST_F(LauncherPanelTest, ASingleClickStartsTheEntryAndLocksFurtherStarts)
+{
+    QTemporaryDir folder;
+    useLetters(QStringLiteral("A B"));
+    panel.model().entry(1).AppliFolder = folder.path();
+    panel.model().SingleClickLaunch = true;
+    const QPoint p = cellCenter(1);
+    const auto click = [&] {
+        panel.mouseDown(LauncherPanel::LeftButton, p.x(), p.y());
+        const PanelUpdate released = panel.releasePressedCell();
+        EXPECT_EQ(released.restoreCell, 1);
+        EXPECT_TRUE(released.restoreLetsEventsRun);
+        panel.mouseUp(LauncherPanel::LeftButton, p.x(), p.y());
+    };
+
+    click();
+    ASSERT_EQ(platform.starts.size(), 1u);
+    EXPECT_EQ(platform.starts[0].program, folder.path() + QStringLiteral("/a"));
+    EXPECT_TRUE(panel.state().LaunchLock);
+    EXPECT_EQ(panel.idleTimer().interval, 2000);
+    click();
+    EXPECT_EQ(platform.starts.size(), 1u);
+    EXPECT_TRUE(platform.messages.empty());
+
+    panel.idleTick();
+    EXPECT_FALSE(panel.state().LaunchLock);
+    platform.startResults = {false};
+    click();
+    EXPECT_EQ(platform.starts.size(), 2u);
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_FALSE(panel.state().LaunchLock);
+    EXPECT_EQ(QDir::currentPath(), QDir(programFolder.path()).canonicalPath());
 }
 
 TEST_F(LauncherPanelTest, TheLaunchLockHoldsTheIdleTimerForOneTick)

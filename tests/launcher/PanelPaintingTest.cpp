@@ -3,8 +3,8 @@
 #include "launcher/gui/RancherForm.h"
 
 #include "launcher/gui/LauncherPictures.h"
-#include "platform/FakePlatform.h"
 #include "support/LauncherFileFixture.h"
+#include "support/RealDesktopPlatform.h"
 
 #include <QImage>
 #include <QPainter>
@@ -25,7 +25,7 @@ class PanelPaintingTest : public ::testing::Test
 {
   protected:
     QTemporaryDir dir;
-    FakePlatform platform;
+    RealDesktopPlatform platform;
     QString iconDesktopFile;
 
     void SetUp() override

@@ -2,7 +2,7 @@
 // buttons, and the refusal of texts the registration file cannot hold.
 #include "launcher/gui/RancherDialog.h"
 
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <QApplication>
 #include <QGroupBox>

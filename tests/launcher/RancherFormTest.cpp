@@ -1,7 +1,7 @@
 #include "launcher/gui/RancherForm.h"
 
 #include "launcher/gui/frmSplash.h"
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
 #include "support/LauncherFileFixture.h"
 
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "launcher/gui/Form8.h"
 #include "launcher/gui/RancherForm.h"
 
-#include "platform/FakePlatform.h"
 #include "support/LauncherFileFixture.h"
+#include "support/RealDesktopPlatform.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -88,7 +88,7 @@ class RancherMenusTest : public ::testing::Test
     }
 
     QTemporaryDir dir;
-    FakePlatform platform;
+    RealDesktopPlatform platform;
 };
 
 TEST_F(RancherMenusTest, TheWindowsMainMenuHoldsTheItemsInOrder)

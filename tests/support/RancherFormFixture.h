@@ -4,8 +4,8 @@
 // Qt events.
 
 #include "launcher/gui/RancherForm.h"
-#include "platform/FakePlatform.h"
 #include "support/LauncherFileFixture.h"
+#include "support/RealDesktopPlatform.h"
 #include "support/StartRecorder.h"
 
 #include <QApplication>
@@ -130,7 +130,7 @@ class RancherFormFixture : public ::testing::Test
         return p;
     }
 
-    FakePlatform platform;
+    RealDesktopPlatform platform;
     std::unique_ptr<StartRecorder> recorder;
     std::unique_ptr<RancherForm> form;
     QString editor;

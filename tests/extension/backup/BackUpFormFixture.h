@@ -8,7 +8,7 @@
 
 #include "../palette/FakeKeyLookup.h"
 #include "BackupTestSupport.h"
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>

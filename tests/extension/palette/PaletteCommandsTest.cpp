@@ -2,7 +2,7 @@
 #include "extension/palette/core/SystemKeyLookup.h"
 
 #include "FakeKeyLookup.h"
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -72,6 +72,7 @@ TEST_F(PaletteCommandsTest, LauncherStartsFromTheProgramFolderWithoutArguments)
 
 TEST_F(PaletteCommandsTest, MissingLauncherGivesTheMessage)
 {
+    platform.startResults = {false}; // the desktop cannot start the missing launcher
     commands.startLauncher();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, QStringLiteral("ズノランチャーを起動できません"));
@@ -115,6 +116,7 @@ TEST_F(PaletteCommandsTest, SecondKeyWithTheProgramStartsIt)
 TEST_F(PaletteCommandsTest, FailedStartsAndNoKeysGiveTheMessage)
 {
     // The first key names a program that cannot start; the second is then not tried.
+    platform.startResults = {false, false};
     keys.setString(SystemKeyLookup::MsinfoKey, "PATH", dir.filePath("gone").toUtf8());
     commands.StartSysInfo();
     EXPECT_EQ(platform.messageTexts(), QStringList{SysInfoMessage});

@@ -4,7 +4,7 @@
 #include "extension/palette/gui/ExpandForm.h"
 
 #include "FakeKeyLookup.h"
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The overwrite confirmation window: its texts, its three answers, and that it is only hidden.
 #include "extension/tools/gui/CpMvMsgForm.h"
 
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,25 +1,25 @@
 #pragma once
-// The desktop for tests: message boxes, input boxes and save dialogs are answered from a script and
-// recorded; sounds and hand-overs to the desktop (file manager, documents) are recorded only.
-// Programs really start (tests check real child processes) and icons come from the real files.
+// The desktop for tests of widget-free code: every answer a person would give comes from a script,
+// everything a person would see or hear is recorded, and nothing really happens: no box opens, no
+// sound plays, no program starts. It uses no widget, so a core test program that links it links no
+// Qt Widgets. FakePlatform adds what is needed to run our windows.
 
-#include "platform/QtPlatform.h"
+#include "platform/Platform.h"
 
 #include <QMimeData>
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace zuno
 {
 
-class FakePlatform : public QtPlatform
+class FakeDesktop : public Platform
 {
   public:
-    FakePlatform();
-
     struct Message {
         QString text;
         MsgStyle style = MsgStyle::Ok;
@@ -38,8 +38,8 @@ class FakePlatform : public QtPlatform
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<QString> saveDialogAnswers;
     // A person working one of our modal windows: fills it in, presses its buttons (through the
-    // window's widgets or handlers) and returns its result. With none left the window is shown,
-    // recorded and rejected, as if closed from its title bar.
+    // window's widgets or handlers) and returns its result. With none left the window is rejected,
+    // as if closed from its title bar.
     using DialogAnswer = std::function<int(QDialog &)>;
     std::deque<DialogAnswer> dialogAnswers;
     // A person choosing from a pop-up menu: returns the action to choose (nullptr = dismissed).
@@ -48,6 +48,10 @@ class FakePlatform : public QtPlatform
     std::deque<MenuAnswer> menuAnswers;
     // What a drop target does with a drag: the action it takes (Qt::IgnoreAction = refused).
     Qt::DropAction dragResult = Qt::CopyAction;
+    // Whether a start succeeds, taken in order; with none left every start succeeds.
+    std::deque<bool> startResults;
+    // The icon the desktop shows for a file; none for files not named here.
+    std::map<QString, QIcon> fileIcons;
 
     std::vector<Message> messages;
     std::vector<QString> inputPrompts;
@@ -59,8 +63,6 @@ class FakePlatform : public QtPlatform
     int beeps = 0;
     std::vector<Start> starts;
     std::vector<QString> desktopOpens;
-    std::vector<QString> dialogTitles;  // window titles of the modal windows run, in order
-    std::vector<QStringList> menuTexts; // texts of the pop-up menus' actions, one list per pop-up
     struct Drag {
         std::unique_ptr<QMimeData> data; // a copy of what the drag carried
         Qt::DropActions supported;
@@ -85,6 +87,7 @@ class FakePlatform : public QtPlatform
     void beep() override { ++beeps; }
     bool startProgram(const QString &program, const QStringList &arguments, const QString &workingDirectory) override;
     bool openWithDesktop(const QString &pathOrUrl) override;
+    QIcon fileIcon(const QString &path) override;
     bool acquireSingleInstance(const QString &programName) override;
     QSize screenSizePixels() override { return screenSize; }
     double twipsPerPixelX() override { return twipsX; }
@@ -92,6 +95,10 @@ class FakePlatform : public QtPlatform
 
     // Texts of all recorded message boxes, in order.
     QStringList messageTexts() const;
+
+  protected:
+    // The next scripted start result (true when none is left).
+    bool nextStartResult();
 };
 
 } // namespace zuno

@@ -1,16 +1,12 @@
-#include "platform/FakePlatform.h"
+#include "support/FakeDesktop.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QDrag>
-#include <QMenu>
 
 namespace zuno
 {
 
-FakePlatform::FakePlatform() : QtPlatform(QStringLiteral("test")) {}
-
-MsgAnswer FakePlatform::messageBox(const QString &text, MsgStyle style, const QString &title)
+MsgAnswer FakeDesktop::messageBox(const QString &text, MsgStyle style, const QString &title)
 {
     messages.push_back({text, style, title});
     if (!messageAnswers.empty()) {
@@ -21,7 +17,7 @@ MsgAnswer FakePlatform::messageBox(const QString &text, MsgStyle style, const QS
     return buttonsOf(style) == MsgStyle::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
 }
 
-std::optional<QString> FakePlatform::inputBox(const QString &prompt, const QString &title, const QString &defaultText)
+std::optional<QString> FakeDesktop::inputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
     inputPrompts.push_back(prompt);
     inputTitles.push_back(title);
@@ -33,7 +29,7 @@ std::optional<QString> FakePlatform::inputBox(const QString &prompt, const QStri
     return answer;
 }
 
-QString FakePlatform::saveFileDialog(const QString &title, const QString &initialPath, const QString &)
+QString FakeDesktop::saveFileDialog(const QString &title, const QString &initialPath, const QString &)
 {
     saveDialogTitles.push_back(title);
     saveDialogInitialPaths.push_back(initialPath);
@@ -44,27 +40,17 @@ QString FakePlatform::saveFileDialog(const QString &title, const QString &initia
     return answer;
 }
 
-int FakePlatform::execDialog(QDialog &dialog)
+int FakeDesktop::execDialog(QDialog &dialog)
 {
-    dialogTitles.push_back(dialog.windowTitle());
-    if (dialogAnswers.empty()) {
-        dialog.reject();
-        return QDialog::Rejected;
-    }
+    if (dialogAnswers.empty())
+        return 0; // QDialog::Rejected
     DialogAnswer answer = std::move(dialogAnswers.front());
     dialogAnswers.pop_front();
-    dialog.show(); // shown, as a person would see it, so that its widgets are laid out
-    const int result = answer(dialog);
-    dialog.hide();
-    return result;
+    return answer(dialog);
 }
 
-QAction *FakePlatform::popupMenu(QMenu &menu, const QPoint &)
+QAction *FakeDesktop::popupMenu(QMenu &menu, const QPoint &)
 {
-    QStringList texts;
-    for (const QAction *action : menu.actions())
-        texts.append(action->text());
-    menuTexts.push_back(texts);
     if (menuAnswers.empty())
         return nullptr;
     MenuAnswer answer = std::move(menuAnswers.front());
@@ -75,7 +61,7 @@ QAction *FakePlatform::popupMenu(QMenu &menu, const QPoint &)
     return chosen;
 }
 
-Qt::DropAction FakePlatform::runDrag(QDrag &drag, Qt::DropActions supported, Qt::DropAction preferred)
+Qt::DropAction FakeDesktop::runDrag(QDrag &drag, Qt::DropActions supported, Qt::DropAction preferred)
 {
     auto copy = std::make_unique<QMimeData>();
     if (const QMimeData *data = drag.mimeData()) {
@@ -86,30 +72,45 @@ Qt::DropAction FakePlatform::runDrag(QDrag &drag, Qt::DropActions supported, Qt:
     return dragResult;
 }
 
-void FakePlatform::playSound(const QString &wavPath)
+void FakeDesktop::playSound(const QString &wavPath)
 {
     sounds.push_back(wavPath);
 }
 
-bool FakePlatform::startProgram(const QString &program, const QStringList &arguments, const QString &workingDirectory)
+bool FakeDesktop::nextStartResult()
 {
-    const bool started = QtPlatform::startProgram(program, arguments, workingDirectory);
+    if (startResults.empty())
+        return true;
+    const bool result = startResults.front();
+    startResults.pop_front();
+    return result;
+}
+
+bool FakeDesktop::startProgram(const QString &program, const QStringList &arguments, const QString &workingDirectory)
+{
+    const bool started = nextStartResult();
     starts.push_back({program, arguments, workingDirectory, started});
     return started;
 }
 
-bool FakePlatform::openWithDesktop(const QString &pathOrUrl)
+bool FakeDesktop::openWithDesktop(const QString &pathOrUrl)
 {
     desktopOpens.push_back(pathOrUrl);
     return desktopOpenSucceeds;
 }
 
-bool FakePlatform::acquireSingleInstance(const QString &)
+QIcon FakeDesktop::fileIcon(const QString &path)
+{
+    const auto found = fileIcons.find(path);
+    return found == fileIcons.end() ? QIcon() : found->second;
+}
+
+bool FakeDesktop::acquireSingleInstance(const QString &)
 {
     return !otherInstanceRunning;
 }
 
-QStringList FakePlatform::messageTexts() const
+QStringList FakeDesktop::messageTexts() const
 {
     QStringList texts;
     for (const Message &m : messages)
