@@ -8,7 +8,7 @@
 #include "extension/backup/gui/BackupTool.h"
 #include "extension/palette/core/SystemKeyLookup.h"
 #include "extension/palette/gui/ExpandForm.h"
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <QApplication>
 #include <QDir>

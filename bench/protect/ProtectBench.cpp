@@ -12,7 +12,7 @@
 #include "extension/protect/core/KorvalLibrary.h"
 #include "extension/protect/gui/Form5.h"
 #include "extension/protect/gui/ProtectTool.h"
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // worker thread are answered on the window's thread: SplitToolTest, with the real library.)
 #include "extension/protect/gui/LibraryCall.h"
 
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <QApplication>
 #include <QTimer>
