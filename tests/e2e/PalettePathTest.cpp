@@ -1,6 +1,7 @@
 // The palette as a user reaches it: started from the launcher's main menu ("拡張機能"), its buttons
 // under the mouse, and its settings file written when it closes.
 #include "DesktopFixture.h"
+#include "PaletteSession.h"
 #include "PreparedFiles.h"
 #include "ProgramWindows.h"
 
@@ -60,6 +61,57 @@ TEST_F(PalettePath, OpensFromTheLauncherMenuShowsButtonCaptionsAndSavesItsSettin
     ASSERT_EQ(settings.size(), 5) << settings.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(settings.mid(2),
               (QStringList{QStringLiteral("\" False\""), QStringLiteral("\" False\""), QStringLiteral("\" 0\"")}));
+}
+
+// One click on each click button, through the X server: each runs its own action at once, and
+// none is left held for the next click to run.
+class PaletteClicks : public PaletteSession
+{
+};
+
+TEST_F(PaletteClicks, OneClickOnEachButtonRunsItsOwnAction)
+{
+    // The launcher the ズノランチャー button starts has run before; the system information tool is a
+    // recording stand-in, as is the desktop's opener.
+    writeFile(QStringLiteral("program/zuno.prg"), launcherRegistrationFile());
+    writeFile(QStringLiteral("program/zunorun.ini"), launcherSettingsFile());
+    ASSERT_FALSE(opener->writeScript(path(QStringLiteral("tools")), QStringLiteral("hardinfo")).isEmpty());
+    const QString paletteId = startPalette();
+    const auto programsRun = [&](size_t count) {
+        QStringList names;
+        for (const StartRecord &record : opener->waitForRecords(count))
+            names.append(record.program);
+        names.sort();
+        return names;
+    };
+
+    x->click(paletteId, palette::buttonCentre(PaletteButton::Myhelp));
+    EXPECT_EQ(programsRun(1), QStringList{QStringLiteral("xdg-open")});
+    EXPECT_EQ(opener->records().at(0).arguments, QStringList{programFile(QStringLiteral("zunorun.html"))});
+
+    x->click(paletteId, palette::buttonCentre(PaletteButton::Sysinfo));
+    EXPECT_EQ(programsRun(2), (QStringList{QStringLiteral("hardinfo"), QStringLiteral("xdg-open")}));
+
+    x->click(paletteId, palette::buttonCentre(PaletteButton::Warp));
+    const QString warpMenu = window({QStringLiteral("zunoex"), {}, QStringLiteral("zunoex"), false});
+    x->pressKeys({QStringLiteral("Escape")});
+    waitUntilGone(warpMenu, QStringLiteral("the warp menu"));
+
+    x->click(paletteId, palette::buttonCentre(PaletteButton::MyOption));
+    const QString options = window({QStringLiteral("拡張機能   オプション設定"), {}, QStringLiteral("zunoex"), true});
+    x->key(options, {QStringLiteral("Escape")});
+    waitUntilGone(options, QStringLiteral("the options box"));
+
+    x->click(paletteId, palette::buttonCentre(PaletteButton::backup));
+    const QString backup = window({QStringLiteral("定期ﾊﾞｯｸｱｯﾌﾟ"), {}, QStringLiteral("zunoex"), {}});
+    x->key(backup, {QStringLiteral("alt+F4")});
+    waitUntilGone(backup, QStringLiteral("the backup window"));
+
+    x->click(paletteId, palette::buttonCentre(PaletteButton::ranch));
+    window(launcher::panel());
+
+    // Nothing ran twice or in another button's place.
+    EXPECT_EQ(programsRun(2), (QStringList{QStringLiteral("hardinfo"), QStringLiteral("xdg-open")}));
 }
 
 } // namespace
