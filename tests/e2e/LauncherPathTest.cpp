@@ -3,6 +3,7 @@
 // document dropped on it, the exit through the main menu, and the files it leaves on disk, which the
 // next start reads back.
 #include "DesktopFixture.h"
+#include "PreparedFiles.h"
 #include "ProgramWindows.h"
 #include "StartRecorder.h"
 
@@ -88,6 +89,28 @@ TEST_F(LauncherPath, FirstStartRegistersADroppedProgramStartsItOpensADocumentAnd
     records = recorder.waitForRecords(3);
     ASSERT_EQ(records.size(), 3u) << "the entry read back from zuno.prg did not start";
     ASSERT_NO_FATAL_FAILURE(exitThroughTheMenu(panelAgain, again));
+}
+
+// An entry dragged onto another one: the question, Yes, and the two entries change places on disk.
+TEST_F(LauncherPath, EntryDraggedOntoAnotherIsExchangedAfterTheQuestion)
+{
+    const QString apps = makeFolder(QStringLiteral("apps"));
+    writeFile(QStringLiteral("program/zuno.prg"),
+              launcherRegistrationFile({{QStringLiteral("One"), apps, QStringLiteral("one")},
+                                        {QStringLiteral("Two"), apps, QStringLiteral("two")}}));
+    writeFile(QStringLiteral("program/zunorun.ini"), launcherSettingsFile());
+    QProcess &launcher = startLauncher();
+    const QString panel = window(launcher::panel());
+
+    dragBetween(panel, launcher::cellCentre(1), panel, launcher::cellCentre(2));
+    const QString question = readAndAnswer(launcher::box(QStringLiteral("ZunoRancher")), {QStringLiteral("Return")});
+    EXPECT_TRUE(question.contains(QStringLiteral("入れ替えてもよろしいですか？"))) << question.toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(exitThroughTheMenu(panel, launcher));
+    const QStringList registration = readLines(programFile(QStringLiteral("zuno.prg")));
+    ASSERT_EQ(registration.size(), 9 + 10) << registration.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(registration[9], QStringLiteral("\"Two\""));
+    EXPECT_EQ(registration[14], QStringLiteral("\"One\""));
 }
 
 } // namespace
