@@ -287,6 +287,14 @@ TEST_F(ExpandFormButtonsTest, OneClickThroughTheWindowRunsEachButtonOnce)
         QFile help(dir.filePath("zunorun.html"));
         ASSERT_TRUE(help.open(QIODevice::WriteOnly));
     }
+    {
+        // A launcher that starts and ends at once.
+        QFile launcher(dir.filePath("zunorun"));
+        ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
+        launcher.write("#!/bin/sh\nexit 0\n");
+        launcher.close();
+        launcher.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     keys.setString(SystemKeyLookup::MsinfoKey, SystemKeyLookup::MsinfoPathValue, "/bin/true");
     ExpandForm &palette = load();
     QStringList toolCalls;
@@ -319,6 +327,9 @@ TEST_F(ExpandFormButtonsTest, OneClickThroughTheWindowRunsEachButtonOnce)
         EXPECT_EQ(platform.dialogTitles.size(), seen == "dialog" ? 1u : 0u) << name;
         EXPECT_EQ(platform.desktopOpens.size(), seen == "open" ? 1u : 0u) << name;
         EXPECT_EQ(toolCalls.size(), seen == "tool" ? 1 : 0) << name;
+        EXPECT_EQ(platform.messageTexts(), QStringList()) << name;
+        for (const FakePlatform::Start &start : platform.starts)
+            EXPECT_TRUE(start.started) << name;
         if (c.id == PaletteButton::ranch && !platform.starts.empty()) {
             EXPECT_EQ(platform.starts[0].program, dir.filePath("zunorun"));
         }
