@@ -73,6 +73,35 @@ TEST_F(ToolsPath, TotalSizeOfDroppedFilesAndFoldersIsReported)
     EXPECT_TRUE(text.contains(QStringLiteral(" [実ﾃﾞｨｽｸ容量： "))) << text.toStdString();
 }
 
+// A file dropped on CopyAndRename is copied to the name typed into the input box; a second copy to
+// the same name is refused with a message and leaves the first copy alone.
+TEST_F(ToolsPath, CopyUnderATypedNameNeverReplacesAFile)
+{
+    const QString original = writeFile(QStringLiteral("letters/draft.txt"), "first draft\n");
+    const QString other = writeFile(QStringLiteral("letters/other.txt"), "another text\n");
+    const QString copy = path(QStringLiteral("letters/draft copy.txt"));
+    const QString paletteId = startPalette();
+    const WindowQuery inputBox{QStringLiteral("ファイルの複写"), {}, QStringLiteral("zunoex"), true};
+
+    dropOnButton({original}, paletteId, PaletteButton::CopyAndRename);
+    QString box = window(inputBox);
+    x->key(box, {QStringLiteral("ctrl+a")});
+    x->type(box, copy);
+    x->key(box, {QStringLiteral("Return")});
+    waitUntilGone(box, QStringLiteral("the input box"));
+    EXPECT_EQ(readFile(copy), QByteArray("first draft\n"));
+    EXPECT_EQ(readFile(original), QByteArray("first draft\n"));
+
+    dropOnButton({other}, paletteId, PaletteButton::CopyAndRename);
+    box = window(inputBox);
+    x->key(box, {QStringLiteral("ctrl+a")});
+    x->type(box, copy);
+    x->key(box, {QStringLiteral("Return")});
+    const QString refused = readAndAnswer(palette::box(), {QStringLiteral("Return")});
+    EXPECT_TRUE(refused.contains(QStringLiteral("複写に失敗しました．"))) << refused.toStdString();
+    EXPECT_EQ(readFile(copy), QByteArray("first draft\n"));
+}
+
 // A program dropped on ShortCut and "スタートアップに登録" chosen: a desktop entry in the session's
 // own autostart folder ($XDG_CONFIG_HOME/autostart) that starts the program.
 TEST_F(ToolsPath, ShortcutInTheStartupFolderOfTheSession)
