@@ -7,6 +7,11 @@
 #include "ProgramWindows.h"
 #include "StartRecorder.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <csignal>
+
 namespace zuno::test
 {
 namespace
@@ -112,6 +117,44 @@ TEST_F(LauncherPath, EntryDraggedOntoAnotherIsExchangedAfterTheQuestion)
     EXPECT_EQ(registration[9], QStringLiteral("\"Two\""));
     EXPECT_EQ(registration[14], QStringLiteral("\"One\""));
 }
+
+// The session ending (SIGTERM) or the terminal going away (SIGHUP) after the user moved the panel:
+// the launcher closes as through its window, and zuno.prg holds the new place.
+class LauncherSessionEnd : public DesktopFixture, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(LauncherSessionEnd, SavesTheMovedPanel)
+{
+    writeFile(QStringLiteral("program/zuno.prg"), launcherRegistrationFile());
+    writeFile(QStringLiteral("program/zunorun.ini"), launcherSettingsFile());
+    QProcess &launcher = startLauncher();
+    const QString panel = window(launcher::panel());
+    const QStringList before = readLines(programFile(QStringLiteral("zuno.prg")));
+    const QRect placed = x->geometry(panel);
+
+    x->moveWindow(panel, placed.x() + 150, placed.y() + 120);
+    QDeadlineTimer deadline(10000);
+    while (x->geometry(panel).topLeft() == placed.topLeft() && !deadline.hasExpired())
+        QThread::msleep(50);
+    ASSERT_NE(x->geometry(panel).topLeft(), placed.topLeft()) << "the window manager did not move the panel";
+
+    ::kill(static_cast<pid_t>(launcher.processId()), GetParam());
+    ASSERT_TRUE(waitForExit(launcher)) << "the launcher is still running after the signal";
+    EXPECT_EQ(launcher.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(launcher.exitCode(), 0);
+    const QStringList after = readLines(programFile(QStringLiteral("zuno.prg")));
+    ASSERT_EQ(after.size(), before.size());
+    const auto number = [](const QString &line) { return line.mid(1, line.size() - 2).trimmed().toDouble(); };
+    // Top and Left in twips (15 per pixel): the panel went 120 pixels down and 150 to the right. How
+    // the window manager's frame counts in them is not this test's matter.
+    EXPECT_GE(number(after[0]) - number(before[0]), 100 * 15) << after[0].toStdString();
+    EXPECT_GE(number(after[1]) - number(before[1]), 130 * 15) << after[1].toStdString();
+    EXPECT_EQ(after.mid(2), before.mid(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, LauncherSessionEnd, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const auto &info) { return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGHUP"); });
 
 } // namespace
 } // namespace zuno::test
