@@ -85,6 +85,9 @@ TEST_F(PaletteClicks, OneClickOnEachButtonRunsItsOwnAction)
         return names;
     };
 
+    // The strip at its twips: 6180 x 555 twips is 412 x 37 pixels, 2 pixels in from each side.
+    EXPECT_EQ(x->geometry(paletteId).size(), QSize(416, 41));
+
     x->click(paletteId, palette::buttonCentre(PaletteButton::Myhelp));
     EXPECT_EQ(programsRun(1), QStringList{QStringLiteral("xdg-open")});
     EXPECT_EQ(opener->records().at(0).arguments, QStringList{programFile(QStringLiteral("zunorun.html"))});
@@ -99,6 +102,8 @@ TEST_F(PaletteClicks, OneClickOnEachButtonRunsItsOwnAction)
 
     x->click(paletteId, palette::buttonCentre(PaletteButton::MyOption));
     const QString options = window({QStringLiteral("拡張機能   オプション設定"), {}, QStringLiteral("zunoex"), true});
+    // Its fixed size, 4800 x 3300 twips at 96 DPI, whatever the window manager would like.
+    EXPECT_EQ(x->geometry(options).size(), QSize(320, 220));
     x->key(options, {QStringLiteral("Escape")});
     waitUntilGone(options, QStringLiteral("the options box"));
 
