@@ -25,8 +25,8 @@ LauncherPanel::LauncherPanel(Platform &platform, QString programFolder)
     : m_platform(platform), m_programFolder(std::move(programFolder))
 {
     // The design size: the default grid of 10 x 2 cells.
-    TwipsPerPixelX = m_platform.twipsPerPixelX();
-    TwipsPerPixelY = m_platform.twipsPerPixelY();
+    m_twipsPerPixelX = m_platform.twipsPerPixelX();
+    m_twipsPerPixelY = m_platform.twipsPerPixelY();
     setCellCount();
     fitWindowToGrid();
 }
@@ -75,7 +75,8 @@ void LauncherPanel::setWindowSizeTwips(double width, double height)
 void LauncherPanel::fitWindowToGrid()
 {
     const QSize panel = panelSize();
-    setWindowSizeTwips((panel.width() + FrameWidth) * TwipsPerPixelX, (panel.height() + FrameHeight) * TwipsPerPixelY);
+    setWindowSizeTwips((panel.width() + FrameWidth) * m_twipsPerPixelX,
+                       (panel.height() + FrameHeight) * m_twipsPerPixelY);
 }
 
 // --- Icons -------------------------------------------------------------------------------------------
@@ -149,7 +150,7 @@ PanelUpdate LauncherPanel::idleTick()
     setTimerEnabled(true);
     update.shrink = m_model.settings.ShrinkToTaskbar ? PanelShrink::ToTaskbar : PanelShrink::ToPicture;
     if (update.shrink == PanelShrink::ToPicture)
-        setWindowSizeTwips(ShrunkWidth * TwipsPerPixelX, ShrunkHeight * TwipsPerPixelY);
+        setWindowSizeTwips(ShrunkWidth * m_twipsPerPixelX, ShrunkHeight * m_twipsPerPixelY);
     return update;
 }
 
@@ -182,11 +183,11 @@ PanelUpdate LauncherPanel::windowResized(QSize windowPixels)
         return update;
     m_state.SavedColumns = m_model.Columns;
     m_state.SavedRows = m_model.Rows;
-    m_windowWidthTwips = windowPixels.width() * TwipsPerPixelX;
-    m_windowHeightTwips = windowPixels.height() * TwipsPerPixelY;
+    m_windowWidthTwips = windowPixels.width() * m_twipsPerPixelX;
+    m_windowHeightTwips = windowPixels.height() * m_twipsPerPixelY;
 
-    const double panelWidth = m_windowWidthTwips / TwipsPerPixelX;
-    const double panelHeight = m_windowHeightTwips / TwipsPerPixelY;
+    const double panelWidth = m_windowWidthTwips / m_twipsPerPixelX;
+    const double panelHeight = m_windowHeightTwips / m_twipsPerPixelY;
     const int columns = static_cast<int>(roundHalfEven(panelWidth - 4)) / CellSize;
     const int rows = static_cast<int>(roundHalfEven(panelHeight - 4)) / CellSize;
     update.fitPanel = true;
@@ -211,14 +212,14 @@ PanelUpdate LauncherPanel::windowResized(QSize windowPixels)
 void LauncherPanel::resetForStartUp()
 {
     const QSize screen = m_platform.screenSizePixels();
-    ScreenCenterX = static_cast<int32_t>(roundHalfEven(screen.width() * m_platform.twipsPerPixelX() / 2));
-    ScreenCenterY = static_cast<int32_t>(roundHalfEven(screen.height() * m_platform.twipsPerPixelY() / 2));
+    m_screenCenterX = static_cast<int32_t>(roundHalfEven(screen.width() * m_platform.twipsPerPixelX() / 2));
+    m_screenCenterY = static_cast<int32_t>(roundHalfEven(screen.height() * m_platform.twipsPerPixelY() / 2));
     m_model.resetToDefaults();
     // Nothing of a press, drag, carry, double click or registration from before survives a reload.
     m_state = PanelState{};
     setCellCount();
-    TwipsPerPixelX = m_platform.twipsPerPixelX();
-    TwipsPerPixelY = m_platform.twipsPerPixelY();
+    m_twipsPerPixelX = m_platform.twipsPerPixelX();
+    m_twipsPerPixelY = m_platform.twipsPerPixelY();
 }
 
 PanelUpdate LauncherPanel::fitAfterLoad()

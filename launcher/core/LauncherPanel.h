@@ -125,11 +125,11 @@ class LauncherPanel
     QString pageTitle() const;
     void setCellCount();
 
-    // Screen facts and the window's size in twips.
-    double TwipsPerPixelX = 15;
-    double TwipsPerPixelY = 15;
-    int32_t ScreenCenterX = 0;
-    int32_t ScreenCenterY = 0;
+    // Screen facts (read from the desktop at construction and at start-up) and the window's size in twips.
+    double TwipsPerPixelX() const { return m_twipsPerPixelX; }
+    double TwipsPerPixelY() const { return m_twipsPerPixelY; }
+    int32_t ScreenCenterX() const { return m_screenCenterX; }
+    int32_t ScreenCenterY() const { return m_screenCenterY; }
     double windowWidthTwips() const { return m_windowWidthTwips; }
     double windowHeightTwips() const { return m_windowHeightTwips; }
     void setWindowSizeTwips(double width, double height);
@@ -210,6 +210,10 @@ class LauncherPanel
     PanelState m_state;
     IdleTimer m_timer;
     mutable std::vector<std::optional<QIcon>> m_iconHandles; // per entry number; empty until first drawn
+    double m_twipsPerPixelX = 15;
+    double m_twipsPerPixelY = 15;
+    int32_t m_screenCenterX = 0;
+    int32_t m_screenCenterY = 0;
     double m_windowWidthTwips = 0;
     double m_windowHeightTwips = 0;
 };

@@ -158,7 +158,7 @@ PanelUpdate LauncherPanel::registerDroppedProgram(const QString &path, int cell)
 RegistrationRequest LauncherPanel::registration(const QString &title, const QString &startFile, const QString &folder,
                                                 int above) const
 {
-    return {title, startFile, folder, QPoint(ScreenCenterX - 3006, ScreenCenterY - above)};
+    return {title, startFile, folder, QPoint(m_screenCenterX - 3006, m_screenCenterY - above)};
 }
 
 PanelUpdate LauncherPanel::record(const std::optional<EntryTexts> &dialog)

@@ -88,8 +88,8 @@ RancherForm::StartResult RancherForm::Form_Load()
     Picture1->unsetCursor();
     TitleLabel->hide();
     m_splash = new frmSplash();
-    m_splash->move(static_cast<int>(std::lround((m_panel.ScreenCenterX - 2760) / m_panel.TwipsPerPixelX)),
-                   static_cast<int>(std::lround((m_panel.ScreenCenterY - 1710) / m_panel.TwipsPerPixelY)));
+    m_splash->move(static_cast<int>(std::lround((m_panel.ScreenCenterX() - 2760) / m_panel.TwipsPerPixelX())),
+                   static_cast<int>(std::lround((m_panel.ScreenCenterY() - 1710) / m_panel.TwipsPerPixelY())));
     m_splash->show();
     QCoreApplication::processEvents();
 
@@ -105,8 +105,8 @@ RancherForm::StartResult RancherForm::Form_Load()
     setWindowPositionTwips(model().WindowTop, model().WindowLeft);
     if (outcome == LauncherFiles::LoadOutcome::StartUpEndsEarly) {
         // The window keeps its size and the grid follows it, as after any resize.
-        Form_Resize(QSize(static_cast<int>(std::lround(windowWidthTwips() / m_panel.TwipsPerPixelX)),
-                          static_cast<int>(std::lround(windowHeightTwips() / m_panel.TwipsPerPixelY))));
+        Form_Resize(QSize(static_cast<int>(std::lround(windowWidthTwips() / m_panel.TwipsPerPixelX())),
+                          static_cast<int>(std::lround(windowHeightTwips() / m_panel.TwipsPerPixelY()))));
         closeSplash();
         Form_Paint();
         return StartResult::Running;
@@ -139,8 +139,8 @@ bool RancherForm::SaveLauncherFiles()
 {
     const bool minimized = isMinimized();
     if (!minimized) {
-        model().WindowTop = y() * m_panel.TwipsPerPixelY;
-        model().WindowLeft = x() * m_panel.TwipsPerPixelX;
+        model().WindowTop = y() * m_panel.TwipsPerPixelY();
+        model().WindowLeft = x() * m_panel.TwipsPerPixelX();
     }
     const std::optional<FileMessage> failure = m_files.save(model(), minimized);
     if (failure)
@@ -198,14 +198,14 @@ void RancherForm::setWindowSizeTwips(double width, double height)
 
 void RancherForm::setWindowPositionTwips(double top, double left)
 {
-    move(static_cast<int>(std::lround(left / m_panel.TwipsPerPixelX)),
-         static_cast<int>(std::lround(top / m_panel.TwipsPerPixelY)));
+    move(static_cast<int>(std::lround(left / m_panel.TwipsPerPixelX())),
+         static_cast<int>(std::lround(top / m_panel.TwipsPerPixelY())));
 }
 
 void RancherForm::applyWindowSize()
 {
-    const int width = static_cast<int>(std::lround(windowWidthTwips() / m_panel.TwipsPerPixelX)) - FrameWidth;
-    const int height = static_cast<int>(std::lround(windowHeightTwips() / m_panel.TwipsPerPixelY)) - FrameHeight;
+    const int width = static_cast<int>(std::lround(windowWidthTwips() / m_panel.TwipsPerPixelX())) - FrameWidth;
+    const int height = static_cast<int>(std::lround(windowHeightTwips() / m_panel.TwipsPerPixelY())) - FrameHeight;
     m_applyingSize = true;
     resize(std::max(width, minimumWidth()), std::max(height, minimumHeight()));
     m_applyingSize = false;

@@ -230,8 +230,8 @@ TEST_F(RancherFormEditTest, AProgramDroppedBeyondTheLastEntryRegistersThereAfter
     dropFiles({tool}, cellCenter(6));
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(dialogBoxes, (std::vector<QString>{QStringLiteral("タイトル名"), QStringLiteral("tool"), appFolder()}));
-    EXPECT_EQ(dialogPosition, QPoint(qRound((form->panel().ScreenCenterX - 3006) / form->panel().TwipsPerPixelX),
-                                     qRound((form->panel().ScreenCenterY - 1375) / form->panel().TwipsPerPixelY)));
+    EXPECT_EQ(dialogPosition, QPoint(qRound((form->panel().ScreenCenterX() - 3006) / form->panel().TwipsPerPixelX()),
+                                     qRound((form->panel().ScreenCenterY() - 1375) / form->panel().TwipsPerPixelY())));
     EXPECT_EQ(titles(), QStringLiteral("A B _ _ _ 道具"));
     const RancherEntry &e = model().entry(6);
     EXPECT_EQ(e.AppliFolder, appFolder());
@@ -365,8 +365,8 @@ TEST_F(RancherFormEditTest, RenameChangesWhatStartsAndTheIcon)
         d.Command4_Click();
     });
     choose("mnuExchangeNames");
-    EXPECT_EQ(dialogPosition, QPoint(qRound((form->panel().ScreenCenterX - 3006) / form->panel().TwipsPerPixelX),
-                                     qRound((form->panel().ScreenCenterY - 1092) / form->panel().TwipsPerPixelY)));
+    EXPECT_EQ(dialogPosition, QPoint(qRound((form->panel().ScreenCenterX() - 3006) / form->panel().TwipsPerPixelX()),
+                                     qRound((form->panel().ScreenCenterY() - 1092) / form->panel().TwipsPerPixelY())));
     const RancherEntry &e = model().entry(2);
     EXPECT_EQ(e.Title, QStringLiteral("ビューア"));
     EXPECT_EQ(e.StartFile, QStringLiteral("viewer.desktop"));

@@ -78,8 +78,8 @@ class RancherFormTest : public ::testing::Test
 
     static QSize windowPixels(const RancherForm &form)
     {
-        return QSize(qRound(form.windowWidthTwips() / form.panel().TwipsPerPixelX),
-                     qRound(form.windowHeightTwips() / form.panel().TwipsPerPixelY));
+        return QSize(qRound(form.windowWidthTwips() / form.panel().TwipsPerPixelX()),
+                     qRound(form.windowHeightTwips() / form.panel().TwipsPerPixelY()));
     }
 };
 
@@ -116,8 +116,8 @@ TEST_F(RancherFormTest, StartUpPlacesTheWindowAndFitsTheSavedGrid)
     EXPECT_EQ(form->panel().state().CellCount, 12);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("( 12 )  ZunoRancher"));
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(form->panel().ScreenCenterX, 1280 * 15 / 2);
-    EXPECT_EQ(form->panel().ScreenCenterY, 1024 * 15 / 2);
+    EXPECT_EQ(form->panel().ScreenCenterX(), 1280 * 15 / 2);
+    EXPECT_EQ(form->panel().ScreenCenterY(), 1024 * 15 / 2);
     EXPECT_EQ(form->timer1Interval(), 20000);
     EXPECT_TRUE(form->timer1Running());
 }
