@@ -98,8 +98,8 @@ MsgAnswer QtPlatform::messageBox(const QString &text, MsgStyle style, const QStr
     const int code = styleCode(style);
     QMessageBox box(iconFor(code), title.isEmpty() ? m_programTitle : title, shown, buttonsFor(code));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    // Ctrl+C copies the title and the text, as message boxes on Windows do, so that a message can be
-    // pasted into a mail or a bug report (Qt does this on Windows only).
+    // Ctrl+C copies the title and the text, so that a message can be pasted into a mail or a bug
+    // report (Qt's own boxes do not do this here).
     QShortcut copy(QKeySequence::Copy, &box);
     QObject::connect(&copy, &QShortcut::activated, &box, [&box] {
         QGuiApplication::clipboard()->setText(box.windowTitle() + QLatin1Char('\n') + box.text());

@@ -54,7 +54,7 @@ bool TerminalBoxes::readLine(std::string &line)
 {
     if (!std::getline(m_in, line))
         return false;
-    // A script written on Windows ends its lines with CR LF.
+    // A script may end its lines with CR LF.
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return true;

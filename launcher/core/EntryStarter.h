@@ -49,7 +49,7 @@ class EntryStarter
     // The folder a start runs in: a desktop entry's Path= when it has one, else the entry's folder.
     static QString folderFor(const QString &startPath, const QString &entryFolder);
 
-    // True when the startup file is a file manager (the desktop's counterpart of Explorer).
+    // True when the startup file is a file manager ("explorer.exe" of older entry lists included).
     static bool isFileManager(const QString &startFile);
 
     // What starts the extension program: program folder + "/zunoex" with this token.

@@ -60,7 +60,7 @@ TEST(ValueLineReader, EmptyFileHasNoValuesAndUnquotedLinesAreKeptWhole)
     EXPECT_EQ(reader.next(), QStringLiteral("\"half"));
 }
 
-TEST(ValueLineReader, ReadsCp932FilesFromTheWindowsPrograms)
+TEST(ValueLineReader, ReadsCp932Files)
 {
     // "メモ帳" in code page 932.
     const QByteArray cp932("\"\x83\x81\x83\x82\x92\xA0\"\r\n", 10);

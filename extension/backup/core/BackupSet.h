@@ -3,7 +3,7 @@
 //
 // The file holds value lines (common/ValueLineFile): the destination, the last index (entries - 1,
 // " 2" for three entries, "-1" for none), then a path line and a kind line per entry. It is written
-// in UTF-8 and replaced atomically; CP932 files made by the Windows program load too.
+// in UTF-8 and replaced atomically; CP932 files load too.
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
-// A read-only lookup of named values under keys, in the shape of the Windows registry calls the
-// system-information button needs: a key is opened under a root, one value is queried from it and
-// the key is closed again. SystemKeyLookup is the Linux answer; tests inject their own.
+// A read-only lookup of named values under keys, as the system-information button needs it: a key
+// is opened under a root, one value is queried from it and the key is closed again. SystemKeyLookup
+// is the Linux answer; tests inject their own.
 
 #include <QByteArray>
 #include <QString>
