@@ -207,6 +207,14 @@ PanelUpdate LauncherPanel::windowResized(QSize windowPixels)
     return update;
 }
 
+void LauncherPanel::restoreGrid(int16_t columns, int16_t rows)
+{
+    m_model.Columns = columns;
+    m_model.Rows = rows;
+    setCellCount();
+    fitWindowToGrid();
+}
+
 // --- Start-up ----------------------------------------------------------------------------------------
 
 void LauncherPanel::resetForStartUp()

@@ -157,6 +157,9 @@ class LauncherPanel
     void windowTouched();
     // The window was resized to `windowPixels` (frame included).
     PanelUpdate windowResized(QSize windowPixels);
+    // A resize was not the user's choice (a maximise): the grid it replaced comes back (the window
+    // follows when it gets its size back).
+    void restoreGrid(int16_t columns, int16_t rows);
 
     // --- Start-up -------------------------------------------------------------------------------
     // Defaults before the files are read; the screen's facts.

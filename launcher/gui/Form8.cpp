@@ -5,14 +5,11 @@
 #include "platform/Platform.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -23,12 +20,35 @@ const QString Form8::BadDelayMessage = QStringLiteral("縮小するまでの秒�
 
 namespace
 {
-// Client area and button size as designed, in twips.
 constexpr int ClientWidthTwips = 7050;
 constexpr int ClientHeightTwips = 3885;
-constexpr int ButtonWidthTwips = 1365;
-constexpr int ButtonHeightTwips = 375;
 constexpr int OwnerOffsetTwips = 600;
+
+// Where each control stands, in twips, relative to its container (the window, a frame, or Picture1),
+// as the window was designed: the two check boxes top left, Frame1 top right, Frame2 and Frame3
+// across the width, the two buttons at the bottom. Nothing moves when controls are hidden.
+struct TwipRect {
+    int left, top, width, height;
+};
+constexpr TwipRect Check1Rect{120, 240, 1935, 300};
+constexpr TwipRect Check3Rect{120, 600, 1935, 300};
+constexpr TwipRect Frame1Rect{2160, 60, 4845, 1050};
+constexpr TwipRect Option1Rect{120, 300, 960, 300};
+constexpr TwipRect Option2Rect{1140, 300, 780, 300};
+constexpr TwipRect Text1Rect{1980, 270, 495, 330};
+constexpr TwipRect Label1Rect{2535, 330, 2190, 255};
+constexpr TwipRect Picture1Rect{120, 660, 4605, 330};
+constexpr TwipRect Option5Rect{0, 0, 1935, 300};
+constexpr TwipRect Option6Rect{2100, 0, 1500, 300};
+constexpr TwipRect Frame2Rect{60, 1170, 6945, 675};
+constexpr TwipRect Option3Rect{120, 300, 3255, 300};
+constexpr TwipRect Option4Rect{3480, 300, 3255, 300};
+constexpr TwipRect Frame3Rect{60, 1905, 6945, 1455};
+constexpr TwipRect Check2Rect{120, 300, 6600, 300};
+constexpr TwipRect Check4Rect{120, 660, 6600, 300};
+constexpr TwipRect Check5Rect{120, 1020, 6600, 300};
+constexpr TwipRect Command1Rect{3810, 3450, 1365, 375};
+constexpr TwipRect Command2Rect{5370, 3450, 1365, 375};
 } // namespace
 
 Form8::Form8(Platform &platform, LauncherModel &model, std::function<void()> reloadLauncherWindow, QWidget *owner)
@@ -41,86 +61,73 @@ Form8::Form8(Platform &platform, LauncherModel &model, std::function<void()> rel
     Form_Load();
 }
 
+QRect Form8::pixelRect(int left, int top, int width, int height) const
+{
+    const double perPixelX = m_platform.twipsPerPixelX() > 0 ? m_platform.twipsPerPixelX() : 15.0;
+    const double perPixelY = m_platform.twipsPerPixelY() > 0 ? m_platform.twipsPerPixelY() : 15.0;
+    const auto x = [perPixelX](int twips) { return static_cast<int>(std::lround(twips / perPixelX)); };
+    const auto y = [perPixelY](int twips) { return static_cast<int>(std::lround(twips / perPixelY)); };
+    // Edges are converted, not sizes, so that neighbours meet exactly as designed.
+    return QRect(QPoint(x(left), y(top)), QPoint(x(left + width) - 1, y(top + height) - 1));
+}
+
 void Form8::buildControls()
 {
-    const auto px = [this](int twips, bool horizontal) {
-        const double perPixel = horizontal ? m_platform.twipsPerPixelX() : m_platform.twipsPerPixelY();
-        return static_cast<int>(std::lround(twips / (perPixel > 0 ? perPixel : 15.0)));
+    const auto place = [this](QWidget *widget, const TwipRect &r) {
+        widget->setGeometry(pixelRect(r.left, r.top, r.width, r.height));
     };
 
     Check1 = new QCheckBox(QStringLiteral("常に手前に表示"), this);
     Check3 = new QCheckBox(QStringLiteral("効果音を出す"), this);
+    place(Check1, Check1Rect);
+    place(Check3, Check3Rect);
 
     Frame1 = new QGroupBox(QStringLiteral("自動縮小設定"), this);
     Option1 = new QRadioButton(QStringLiteral("しない"), Frame1);
     Option2 = new QRadioButton(QStringLiteral("する"), Frame1);
     Text1 = new QLineEdit(QStringLiteral("20"), Frame1);
     Text1->setMaxLength(8);
-    Text1->setFixedWidth(px(495, true));
     Label1 = new QLabel(QStringLiteral("秒後に縮小(0-65)"), Frame1);
     Picture1 = new QWidget(Frame1);
     Option5 = new QRadioButton(QStringLiteral("ﾀｽｸﾊﾞｰ化のみ"), Picture1);
     Option6 = new QRadioButton(QStringLiteral("ｱｲｺﾝ化"), Picture1);
     Option2->setChecked(true);
     Option6->setChecked(true);
-
-    auto *delayRow = new QHBoxLayout;
-    delayRow->addWidget(Option1);
-    delayRow->addWidget(Option2);
-    delayRow->addWidget(Text1);
-    delayRow->addWidget(Label1);
-    delayRow->addStretch();
-    auto *shrinkKind = new QHBoxLayout(Picture1);
-    shrinkKind->setContentsMargins(0, 0, 0, 0);
-    shrinkKind->addWidget(Option5);
-    shrinkKind->addWidget(Option6);
-    shrinkKind->addStretch();
-    auto *frame1Layout = new QVBoxLayout(Frame1);
-    frame1Layout->addLayout(delayRow);
-    frame1Layout->addWidget(Picture1);
+    place(Frame1, Frame1Rect);
+    place(Option1, Option1Rect);
+    place(Option2, Option2Rect);
+    place(Text1, Text1Rect);
+    place(Label1, Label1Rect);
+    place(Picture1, Picture1Rect);
+    place(Option5, Option5Rect);
+    place(Option6, Option6Rect);
 
     Frame2 = new QGroupBox(QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝ起動方法"), this);
     Option3 = new QRadioButton(QStringLiteral("シングルクリックで起動する"), Frame2);
     Option4 = new QRadioButton(QStringLiteral("ダブルクリックで起動する"), Frame2);
     Option3->setChecked(true);
-    auto *frame2Layout = new QHBoxLayout(Frame2);
-    frame2Layout->addWidget(Option3);
-    frame2Layout->addWidget(Option4);
-    frame2Layout->addStretch();
+    place(Frame2, Frame2Rect);
+    place(Option3, Option3Rect);
+    place(Option4, Option4Rect);
 
     Frame3 = new QGroupBox(QStringLiteral("関連付け"), this);
     Check2 = new QCheckBox(QStringLiteral("ランチャーの起動と同時に拡張機能も起動する"), Frame3);
     Check4 = new QCheckBox(QStringLiteral("エクスプローラの起動と同時に拡張機能も起動する"), Frame3);
     Check5 = new QCheckBox(QStringLiteral("拡張機能の起動と同時にエクスプローラも起動する"), Frame3);
-    auto *frame3Layout = new QVBoxLayout(Frame3);
-    frame3Layout->addWidget(Check2);
-    frame3Layout->addWidget(Check4);
-    frame3Layout->addWidget(Check5);
+    place(Frame3, Frame3Rect);
+    place(Check2, Check2Rect);
+    place(Check4, Check4Rect);
+    place(Check5, Check5Rect);
 
     Command1 = new QPushButton(QStringLiteral("設定"), this);
     Command2 = new QPushButton(QStringLiteral("キャンセル"), this);
-    for (QPushButton *button : {Command1, Command2}) {
-        button->setAutoDefault(false);
-        button->setMinimumSize(px(ButtonWidthTwips, true), px(ButtonHeightTwips, false));
-    }
+    Command1->setAutoDefault(false);
+    Command2->setAutoDefault(false);
+    place(Command1, Command1Rect);
+    place(Command2, Command2Rect);
 
-    auto *leftChecks = new QVBoxLayout;
-    leftChecks->addWidget(Check1);
-    leftChecks->addWidget(Check3);
-    leftChecks->addStretch();
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-
-    auto *grid = new QGridLayout(this);
-    grid->addLayout(leftChecks, 0, 0);
-    grid->addWidget(Frame1, 0, 1);
-    grid->addWidget(Frame2, 1, 0, 1, 2);
-    grid->addWidget(Frame3, 2, 0, 1, 2);
-    grid->addLayout(buttons, 3, 0, 1, 2);
-    grid->setColumnStretch(1, 1);
-    setMinimumSize(px(ClientWidthTwips, true), px(ClientHeightTwips, false));
+    // The client area as designed; the window is not resizable.
+    setFixedSize(pixelRect(0, 0, ClientWidthTwips, ClientHeightTwips).size());
 
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });

@@ -2,10 +2,13 @@
 // The launcher's options window ("ランチャー オプション設定"): edits the eight launcher settings.
 // Its controls start from the model each time it is built; "設定" (Command1) stores every value
 // into the model and asks the owner to reload the launcher window, which saves and reads back the
-// launcher's files and applies them; "キャンセル" (Command2) changes nothing. Delay text that is not
+// launcher's files and applies them; "キャンセル" (Command2) changes nothing. The window has its
+// designed size (7050 x 3885 twips) and every control its designed place, converted with the
+// screen's twips per pixel; hiding the delay controls moves nothing. Delay text that is not
 // a whole number of seconds is refused with a message and the window stays open.
 
 #include <QDialog>
+#include <QRect>
 
 #include <functional>
 
@@ -68,6 +71,8 @@ class Form8 : public QDialog
 
   private:
     void buildControls();
+    // A rectangle given in twips, in pixels of this screen.
+    QRect pixelRect(int left, int top, int width, int height) const;
     void showShrinkControls(bool visible);
 
     Platform &m_platform;

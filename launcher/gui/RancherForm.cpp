@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QWindow>
 
 #include <cmath>
 
@@ -22,6 +23,10 @@ RancherForm::RancherForm(Platform &platform, QString programFolder, QWidget *par
       m_panel(m_platform, m_programFolder), m_files(dataFolderFor(m_programFolder))
 {
     setObjectName(QStringLiteral("RancherForm"));
+    // The grid follows the window's size, so a maximised or full-screen window would make a panel
+    // larger than the screen: the title bar offers minimising and closing only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(programTitle());
     setMouseTracking(true);
     setAcceptDrops(true);
@@ -139,8 +144,9 @@ bool RancherForm::SaveLauncherFiles()
 {
     const bool minimized = isMinimized();
     if (!minimized) {
-        model().WindowTop = y() * m_panel.TwipsPerPixelY();
-        model().WindowLeft = x() * m_panel.TwipsPerPixelX();
+        const QPoint frame = frameGeometry().topLeft();
+        model().WindowTop = frame.y() * m_panel.TwipsPerPixelY();
+        model().WindowLeft = frame.x() * m_panel.TwipsPerPixelX();
     }
     const std::optional<FileMessage> failure = m_files.save(model(), minimized);
     if (failure)
@@ -198,8 +204,15 @@ void RancherForm::setWindowSizeTwips(double width, double height)
 
 void RancherForm::setWindowPositionTwips(double top, double left)
 {
-    move(static_cast<int>(std::lround(left / m_panel.TwipsPerPixelX())),
-         static_cast<int>(std::lround(top / m_panel.TwipsPerPixelY())));
+    const QPoint frame(static_cast<int>(std::lround(left / m_panel.TwipsPerPixelX())),
+                       static_cast<int>(std::lround(top / m_panel.TwipsPerPixelY())));
+    move(frame);
+    // The frame's corner, not the inside's: before the window is shown its frame is unknown, so the
+    // window system is told to place the frame there (showEvent); a shown window moves at once.
+    if (isVisible() && windowHandle())
+        windowHandle()->setFramePosition(frame);
+    else
+        m_framePosition = frame;
 }
 
 void RancherForm::applyWindowSize()

@@ -13,11 +13,15 @@
 #include "launcher/gui/PanelPicture.h"
 #include "platform/Platform.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QPixmap>
+#include <QPoint>
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QMenu;
@@ -120,7 +124,8 @@ class RancherForm : public QWidget
     // The panel's mouse pointer: 0 normal, LauncherPanel::CarryPointer while an entry is carried.
     int panelMousePointer() const { return m_panel.state().MousePointer; }
 
-    // The window's size and position in twips.
+    // The window's size in twips; its position in twips is that of its frame's top-left corner (title
+    // bar and border included), as saved in zuno.prg and read back.
     double windowWidthTwips() const { return m_panel.windowWidthTwips(); }
     double windowHeightTwips() const { return m_panel.windowHeightTwips(); }
     void setWindowSizeTwips(double width, double height);
@@ -136,6 +141,8 @@ class RancherForm : public QWidget
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -143,6 +150,8 @@ class RancherForm : public QWidget
     void dragEnterEvent(QDragEnterEvent *event) override;
 
   private:
+    // Window states whose size the grid cannot follow.
+    static constexpr Qt::WindowStates GridlessStates = Qt::WindowMaximized | Qt::WindowFullScreen;
     // Carries out what a panel step asks of the window, then lets the idle timer follow.
     void apply(const PanelUpdate &update);
     void followIdleTimer();
@@ -177,6 +186,13 @@ class RancherForm : public QWidget
     bool m_applyingSize = false;
     // The files are not written when start-up ended the launcher (second instance, broken file).
     bool m_saveOnClose = true;
+    // Where the window's frame goes when it is next shown (set by start-up from zuno.prg).
+    std::optional<QPoint> m_framePosition;
+    // When a resize last changed the grid (a maximise may turn out to have been behind it).
+    QElapsedTimer m_lastGridResize;
+    QSize m_gridBeforeResize; // columns x rows before the resizes of the last second
+    QSize m_gridToKeep;       // the grid a maximise or full-screen request is undone to
+    bool m_undoingGridlessState = false;
 };
 
 } // namespace zuno

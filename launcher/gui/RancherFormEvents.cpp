@@ -5,6 +5,9 @@
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
 
 namespace zuno
 {
@@ -151,12 +154,58 @@ void RancherForm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void RancherForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & GridlessStates))
+        return;
+    // A maximise or full-screen request (a window manager's title bar or key, a taskbar's menu) is
+    // undone. The window system may deliver the new size before the new state: the grid that size
+    // gave is taken back. Sizes that arrive while the window manager settles are not followed.
+    if (!m_undoingGridlessState) {
+        const bool resizedJustBefore = m_lastGridResize.isValid() && m_lastGridResize.elapsed() < 1000;
+        m_gridToKeep = resizedJustBefore ? m_gridBeforeResize : QSize(model().Columns, model().Rows);
+    }
+    m_lastGridResize.invalidate();
+    m_undoingGridlessState = true;
+    m_panel.restoreGrid(static_cast<int16_t>(m_gridToKeep.width()), static_cast<int16_t>(m_gridToKeep.height()));
+    QTimer::singleShot(0, this, [this] {
+        if (windowState() & GridlessStates)
+            setWindowState(windowState() & ~GridlessStates);
+    });
+    QTimer::singleShot(400, this, [this] {
+        m_undoingGridlessState = false;
+        m_panel.restoreGrid(static_cast<int16_t>(m_gridToKeep.width()), static_cast<int16_t>(m_gridToKeep.height()));
+        // The window manager has put the window back at its size before, or it gets the grid's size.
+        FitPanel();
+        Form_Paint();
+    });
+}
+
+void RancherForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Once, when start-up shows the window: a window restored from the taskbar stays where it is.
+    if (m_framePosition && !event->spontaneous() && windowHandle()) {
+        windowHandle()->setFramePosition(*m_framePosition);
+        m_framePosition.reset();
+    }
+}
+
 void RancherForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_applyingSize)
+    // The size of a maximised or full-screen window is not the user's choice of grid.
+    if (m_applyingSize || m_undoingGridlessState || (windowState() & GridlessStates))
         return;
+    const QSize grid(model().Columns, model().Rows);
     Form_Resize(QSize(width() + FrameWidth, height() + FrameHeight));
+    if (grid != QSize(model().Columns, model().Rows)) {
+        // A run of resizes (a drag of the frame) counts from the grid it started with.
+        if (!m_lastGridResize.isValid() || m_lastGridResize.elapsed() >= 1000)
+            m_gridBeforeResize = grid;
+        m_lastGridResize.start();
+    }
 }
 
 void RancherForm::mouseMoveEvent(QMouseEvent *event)

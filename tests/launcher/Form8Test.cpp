@@ -6,10 +6,14 @@
 #include "support/FakePlatform.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -264,6 +268,92 @@ TEST_F(Form8Test, OpensBesideItsOwnerAndMovesToTwipPositions)
     EXPECT_EQ(form.pos(), QPoint(140, 240));
     form.moveToTwips(QPoint(6090, 6405));
     EXPECT_EQ(form.pos(), QPoint(406, 427));
+}
+
+// The window at the screen's twips per pixel (15 at 96 DPI, 12 at 120 DPI): its designed size, the
+// places the design gives, texts that fit their controls, a screenshot of that size with the
+// buttons where they belong, and nothing that moves when "しない" and "する" are clicked.
+TEST_F(Form8Test, HasItsDesignedSizeAndPlacesAndChoosingOffMovesNothing)
+{
+    for (double perPixel : {15.0, 12.0}) {
+        SCOPED_TRACE(perPixel);
+        m_platform.twipsX = perPixel;
+        m_platform.twipsY = perPixel;
+        auto form = open();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        const auto px = [perPixel](int twips) { return static_cast<int>(std::lround(twips / perPixel)); };
+        const auto at = [&form](QWidget *w) { return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()); };
+
+        EXPECT_EQ(form->size(), QSize(px(7050), px(3885)));
+        EXPECT_EQ(form->minimumSize(), form->maximumSize()); // not resizable
+        // The places the design gives.
+        EXPECT_EQ(at(form->Frame1).left(), px(2160));
+        EXPECT_NEAR(at(form->Frame1).width(), px(4845), 1);
+        EXPECT_EQ(at(form->Frame2).top(), px(1170));
+        EXPECT_EQ(at(form->Frame3).top(), px(1905));
+        const struct {
+            QPushButton *button;
+            int left;
+        } buttons[] = {{form->Command1, 3810}, {form->Command2, 5370}};
+        for (const auto &b : buttons) {
+            EXPECT_EQ(at(b.button).topLeft(), QPoint(px(b.left), px(3450))) << b.button->text().toStdString();
+            EXPECT_NEAR(at(b.button).width(), px(1365), 1);
+            EXPECT_NEAR(at(b.button).height(), px(375), 1);
+        }
+        // Check1 and Check3 top left, beside Frame1 and above Frame2; Frame2 and Frame3 across.
+        for (QCheckBox *check : {form->Check1, form->Check3}) {
+            EXPECT_LE(at(check).right(), at(form->Frame1).left());
+            EXPECT_LE(at(check).bottom(), at(form->Frame2).top());
+        }
+        EXPECT_LT(at(form->Check1).top(), at(form->Check3).top());
+        for (QGroupBox *frame : {form->Frame2, form->Frame3}) {
+            EXPECT_LE(at(frame).left(), px(120));
+            EXPECT_GE(at(frame).right(), form->width() - px(120));
+        }
+        // Option1, Option2, Text1 and Label1 in one row, Picture1 with Option5 and Option6 below.
+        const int row = at(form->Option1).center().y();
+        for (QWidget *w : std::initializer_list<QWidget *>{form->Option2, form->Text1, form->Label1})
+            EXPECT_NEAR(at(w).center().y(), row, 3);
+        EXPECT_GE(at(form->Picture1).top(), at(form->Option1).bottom());
+        EXPECT_LE(at(form->Picture1).bottom(), at(form->Frame1).bottom());
+        // Every caption fits its control (Qt would cut it).
+        for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
+                 form->Check1, form->Check3, form->Option1, form->Option2, form->Option5, form->Option6, form->Option3,
+                 form->Option4, form->Check2, form->Check4, form->Check5, form->Command1, form->Command2})
+            EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+        EXPECT_LE(form->Label1->sizeHint().width(), form->Label1->width());
+
+        // The screenshot: saved with the build's test output, read back at the window's size, with
+        // the buttons drawn where the design puts them.
+        QDir().mkpath(QStringLiteral(ZUNO_TEST_OUTPUT_DIR));
+        const QString shot =
+            QStringLiteral(ZUNO_TEST_OUTPUT_DIR "/Form8-%1dpi.png").arg(static_cast<int>(std::lround(1440 / perPixel)));
+        ASSERT_TRUE(form->grab().save(shot));
+        const QImage image(shot);
+        EXPECT_EQ(image.size(), QSize(px(7050), px(3885)));
+        for (const auto &b : buttons) {
+            const QImage expected = b.button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(image.copy(at(b.button)).convertToFormat(QImage::Format_RGB32), expected)
+                << b.button->text().toStdString();
+        }
+
+        // "しない" and "する" clicked through the window: controls hide and show, nothing moves.
+        QList<QRect> before;
+        const QList<QWidget *> controls = form->findChildren<QWidget *>();
+        for (QWidget *w : controls)
+            before.append(at(w));
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at(form->Option1).center());
+        EXPECT_TRUE(form->Option1->isChecked());
+        EXPECT_TRUE(form->Text1->isHidden());
+        EXPECT_TRUE(form->Picture1->isHidden());
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at(form->Option2).center());
+        EXPECT_TRUE(form->Option2->isChecked());
+        EXPECT_FALSE(form->Text1->isHidden());
+        EXPECT_EQ(form->size(), QSize(px(7050), px(3885)));
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            EXPECT_EQ(at(controls[i]), before[i]) << controls[i]->metaObject()->className();
+    }
 }
 
 } // namespace

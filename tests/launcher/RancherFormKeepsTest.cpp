@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QWindow>
 
 namespace zuno::test
 {
@@ -156,6 +157,27 @@ TEST_F(RancherFormKeepsTest, TheOptionsReloadForgetsACarriedEntryAndAnArmedDoubl
     realClick(cellCenter(2));
     EXPECT_EQ(titles(), QStringLiteral("A B"));
     EXPECT_TRUE(platform.starts.empty());
+}
+
+TEST_F(RancherFormKeepsTest, AMaximisedOrFullScreenWindowGoesBackToItsGrid)
+{
+    startWith({entry(QStringLiteral("A"), QStringLiteral("editor"))});
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    const QSize grid = form->size();
+    for (Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+        form->windowHandle()->setWindowState(state);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !(form->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+        })) << state;
+        QTest::qWait(500); // the window settles
+        EXPECT_EQ(form->size(), grid) << state;
+        EXPECT_EQ(model().Columns, 10);
+        EXPECT_EQ(model().Rows, 2);
+    }
+    form->close();
+    const QByteArray prg = readFile(programFolder() + QStringLiteral("/zuno.prg"));
+    EXPECT_TRUE(prg.contains("\"True\"\r\n\" 1\"\r\n\" 10\"\r\n\" 2\"\r\n")) << prg.constData();
 }
 
 } // namespace
