@@ -3,7 +3,7 @@
 // statically linked toolkit starts, draws its boxes and its save dialog, answers Return with OK, takes
 // a typed path, and places its boxes at the screen's centre with an icon only where a box has one.
 #include "SplitSetFolder.h"
-#include "XvfbServer.h"
+#include "support/XSession.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,8 @@ class MendoWindowTest : public ::testing::Test
     {
         if (!onPath("Xvfb") || !onPath("xdotool"))
             GTEST_SKIP() << "Xvfb and xdotool are needed for the window tests";
-        ASSERT_FALSE(server.display().empty()) << "Xvfb did not start or takes no connections";
+        ASSERT_FALSE(server.display().isEmpty()) << server.error().toStdString();
+        display = server.display().toStdString();
         floppy = set.makeFolder("floppy");
         target = set.makeFolder("target");
     }
@@ -61,7 +62,7 @@ class MendoWindowTest : public ::testing::Test
 
     std::string xdotool(const std::string &arguments) const
     {
-        return capture("DISPLAY=" + server.display() + " xdotool " + arguments + " 2>/dev/null");
+        return capture("DISPLAY=" + display + " xdotool " + arguments + " 2>/dev/null");
     }
 
     void start(const std::string &program, const std::string &home = {})
@@ -70,7 +71,7 @@ class MendoWindowTest : public ::testing::Test
         if (child == 0) {
             if (!home.empty())
                 ::setenv("HOME", home.c_str(), 1);
-            ::setenv("DISPLAY", server.display().c_str(), 1);
+            ::setenv("DISPLAY", display.c_str(), 1);
             ::unsetenv("WAYLAND_DISPLAY");
             const int devnull = ::open("/dev/null", O_RDWR);
             ::dup2(devnull, STDIN_FILENO);
@@ -172,7 +173,7 @@ class MendoWindowTest : public ::testing::Test
     {
         const std::string file = set.path("capture.ppm");
         const std::string command =
-            "DISPLAY=" + server.display() + " import -window " + id + " -depth 8 ppm:" + file + " 2>/dev/null";
+            "DISPLAY=" + display + " import -window " + id + " -depth 8 ppm:" + file + " 2>/dev/null";
         if (std::system(command.c_str()) != 0)
             return -1;
         const std::string ppm = SplitSetFolder::readFile(file);
@@ -207,7 +208,8 @@ class MendoWindowTest : public ::testing::Test
         return -2; // still running
     }
 
-    XvfbServer server;
+    zuno::test::XSession server{zuno::test::XSession::WindowManager::None};
+    std::string display; // the server's ":N"
     SplitSetFolder set;
     std::string floppy;
     std::string target;
