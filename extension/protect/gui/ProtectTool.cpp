@@ -19,7 +19,7 @@ namespace zuno
 
 using namespace AngoDecision;
 
-ProtectTool::ProtectTool(ExpandForm &palette) : PaletteTool(palette) {}
+ProtectTool::ProtectTool(ExpandForm &palette) : KorvalTool(palette) {}
 
 void ProtectTool::drop(PaletteButton button, const QStringList &paths)
 {
@@ -29,13 +29,7 @@ void ProtectTool::drop(PaletteButton button, const QStringList &paths)
 
 void ProtectTool::Ango_OLEDragDrop(const QStringList &paths)
 {
-    if (paths.isEmpty())
-        return;
-    palette().stopIdleTimer();
-    palette().SoundPlay(palette().programFile(QStringLiteral("kinou.wav")));
-    processDrop(paths.first());
-    // Every way out re-arms the idle timer, so the palette keeps minimising itself after a refusal.
-    palette().rearmIdleTimer();
+    takeDrop(paths);
 }
 
 void ProtectTool::processDrop(const QString &droppedPath)
@@ -57,19 +51,6 @@ void ProtectTool::processDrop(const QString &droppedPath)
         platform.messageBox(ProtectTexts::CannotProcess, MsgStyle::Critical);
         break;
     }
-}
-
-KorvalLibrary &ProtectTool::library()
-{
-    return KorvalLibrary::inProgramFolder(palette().programDir());
-}
-
-bool ProtectTool::libraryReady()
-{
-    if (library().load())
-        return true;
-    palette().platform().messageBox(library().loadError(), MsgStyle::Critical);
-    return false;
 }
 
 bool ProtectTool::askPassword()

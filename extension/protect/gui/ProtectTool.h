@@ -6,7 +6,7 @@
 //
 // Existing files are never replaced without a Yes/No question naming them.
 
-#include "extension/palette/gui/PaletteTool.h"
+#include "extension/protect/gui/KorvalTool.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,7 +21,7 @@ namespace zuno
 class Form4;
 class KorvalLibrary;
 
-class ProtectTool : public PaletteTool
+class ProtectTool : public KorvalTool
 {
   public:
     explicit ProtectTool(ExpandForm &palette);
@@ -37,15 +37,13 @@ class ProtectTool : public PaletteTool
     std::function<void(Form4 &)> beforeLibraryCall;
 
   private:
-    void processDrop(const QString &droppedPath);
+    void processDrop(const QString &droppedPath) override;
     void protect(const QString &droppedPath);
     void restore(const QString &droppedPath, const QByteArray &header);
-    bool libraryReady();
     bool askPassword();
     bool mayReplace(const QString &path);
     std::optional<int32_t> callWithProgress(const QString &caption, const QString &fileText,
                                             const std::function<std::optional<int32_t>(KorvalLibrary &)> &call);
-    KorvalLibrary &library();
 };
 
 } // namespace zuno

@@ -17,7 +17,7 @@
 namespace zuno
 {
 
-SplitTool::SplitTool(ExpandForm &palette) : PaletteTool(palette) {}
+SplitTool::SplitTool(ExpandForm &palette) : KorvalTool(palette) {}
 
 void SplitTool::drop(PaletteButton button, const QStringList &paths)
 {
@@ -27,25 +27,7 @@ void SplitTool::drop(PaletteButton button, const QStringList &paths)
 
 void SplitTool::sepalate_OLEDragDrop(const QStringList &paths)
 {
-    if (paths.isEmpty())
-        return;
-    palette().stopIdleTimer();
-    palette().SoundPlay(palette().programFile(QStringLiteral("kinou.wav")));
-    processDrop(paths.first());
-    palette().rearmIdleTimer();
-}
-
-KorvalLibrary &SplitTool::library()
-{
-    return KorvalLibrary::inProgramFolder(palette().programDir());
-}
-
-bool SplitTool::libraryReady()
-{
-    if (library().load())
-        return true;
-    palette().platform().messageBox(library().loadError(), MsgStyle::Critical);
-    return false;
+    takeDrop(paths);
 }
 
 void SplitTool::processDrop(const QString &path)

@@ -6,7 +6,7 @@
 //
 // Existing files of the set are never replaced without a Yes/No question naming them.
 
-#include "extension/palette/gui/PaletteTool.h"
+#include "extension/protect/gui/KorvalTool.h"
 
 #include <QString>
 
@@ -16,9 +16,8 @@ namespace zuno
 {
 
 class FileSeparateForm;
-class KorvalLibrary;
 
-class SplitTool : public PaletteTool
+class SplitTool : public KorvalTool
 {
   public:
     explicit SplitTool(ExpandForm &palette);
@@ -34,9 +33,7 @@ class SplitTool : public PaletteTool
     QString SplitSourcePath;
 
   private:
-    void processDrop(const QString &path);
-    bool libraryReady();
-    KorvalLibrary &library();
+    void processDrop(const QString &path) override;
     // Asks until the chosen folder has room for a piece; false when the person gave up (the window
     // is unloaded) or the drive is not ready and they cancelled (the window stays).
     bool waitForFreeSpace(FileSeparateForm &form, const QString &base);
