@@ -9,6 +9,8 @@
 // - inside a tree, symbolic links are copied as links and never followed;
 // - folders are made one level at a time (a missing parent is not created).
 
+#include "common/RegularFileCopy.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
@@ -68,7 +70,7 @@ SavedAttributes clearAttributes(const QByteArray &path);
 bool putBack(const QByteArray &path, const SavedAttributes &saved);
 
 enum class Links { Follow, CopyAsLink };
-enum class CopyResult { Copied, Failed, Cancelled };
+using CopyResult = RegularFileCopy::Result;
 // Copies `source` over `destination` (CopyFileA with fail-if-exists FALSE). `keepGoing` is asked
 // between blocks; false abandons the copy (Cancelled) and leaves the destination as it was.
 // A source that is not a regular file (a folder, a pipe, a device) fails.
