@@ -27,12 +27,17 @@ void BackupRunner::askConfirmation()
     m_flags.CopyCancelled = false;
 }
 
+void BackupRunner::refuse(const QString &text, MsgStyle style)
+{
+    m_view.minimiseWindow();
+    m_view.messageBox(text, style);
+    m_view.restoreWindow();
+}
+
 void BackupRunner::backupRun(const QString &destination, const QList<BackupEntry> &entries)
 {
     if (destination.isEmpty() || entries.isEmpty()) {
-        m_view.minimiseWindow();
-        m_view.messageBox(InsufficientMessage, MsgStyle::Ok);
-        m_view.restoreWindow();
+        refuse(InsufficientMessage, MsgStyle::Ok);
         return;
     }
     askConfirmation();
@@ -71,17 +76,13 @@ void BackupRunner::restoreRun(const QString &destination, const QList<BackupEntr
     for (qsizetype i = 0; i < entries.size() && !anySelected; ++i)
         anySelected = isSelected(i);
     if (!anySelected) {
-        m_view.minimiseWindow();
-        m_view.messageBox(NothingSelectedMessage, MsgStyle::Critical);
-        m_view.restoreWindow();
+        refuse(NothingSelectedMessage, MsgStyle::Critical);
         return;
     }
     // Without a destination the copies would be looked for at the root ("/" + name) and whatever
     // lies there would replace the entries: refused as an insufficient selection, as for a backup.
     if (destination.isEmpty()) {
-        m_view.minimiseWindow();
-        m_view.messageBox(InsufficientMessage, MsgStyle::Ok);
-        m_view.restoreWindow();
+        refuse(InsufficientMessage, MsgStyle::Ok);
         return;
     }
     askConfirmation();

@@ -58,6 +58,8 @@ class BackupRunner
     enum class Decision { Copy, Keep, StopAll };
     // The confirmation steps shared by single files and trees.
     Decision confirm(const FileCopy::FsPath &source, const FileCopy::FsPath &destination);
+    // A run refused before it started: the reason in a box while the window is minimised.
+    void refuse(const QString &text, MsgStyle style);
     // Minimise, ask whether to confirm overwrites, set the answers from the reply.
     void askConfirmation();
     // The copy's cancel check: a cancel served while the copy runs abandons it; one served before it

@@ -1,5 +1,7 @@
 #include "extension/backup/gui/FileDropFilter.h"
 
+#include "extension/palette/gui/FileDrag.h"
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -17,23 +19,14 @@ bool FileDropFilter::eventFilter(QObject *, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::DragEnter: {
-        auto *drag = static_cast<QDragEnterEvent *>(event);
         if (m_onEnter)
             m_onEnter();
-        if (drag->mimeData() && drag->mimeData()->hasUrls())
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
+        answerFileDrag(static_cast<QDragEnterEvent *>(event));
         return true;
     }
-    case QEvent::DragMove: {
-        auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (drag->mimeData() && drag->mimeData()->hasUrls())
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
+    case QEvent::DragMove:
+        answerFileDrag(static_cast<QDragMoveEvent *>(event));
         return true;
-    }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
         drop->acceptProposedAction();

@@ -1,6 +1,7 @@
 // The palette's common button behaviour and the buttons' own handlers.
 #include "extension/palette/gui/ExpandForm.h"
 
+#include "extension/palette/gui/FileDrag.h"
 #include "extension/palette/gui/ZunoExOpton.h"
 #include "platform/Platform.h"
 
@@ -222,15 +223,10 @@ bool ExpandForm::buttonEvent(PaletteButton id, QEvent *event)
     case QEvent::MouseButtonPress:
         button_MouseDown(id);
         return true;
-    case QEvent::DragEnter: {
-        auto *drag = static_cast<QDragEnterEvent *>(event);
+    case QEvent::DragEnter:
         button_OLEDragEnter(id);
-        if (paletteButton(id).acceptsDrop && drag->mimeData() && drag->mimeData()->hasUrls())
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
+        answerFileDrag(static_cast<QDragEnterEvent *>(event), paletteButton(id).acceptsDrop);
         return true;
-    }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
         if (button_Drop(id, drop->mimeData()))
