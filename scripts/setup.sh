@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the programs and the tests need (only the missing ones).
+# Arguments name further packages to install with them (scripts/fuzz-ci.sh adds clang's).
 set -euo pipefail
 
 packages=(
@@ -16,6 +17,7 @@ packages=(
     libx11-dev libxext-dev libxfixes-dev libxcb1-dev libxau-dev libxdmcp-dev libfreetype-dev libpng-dev
     libbrotli-dev libexpat1-dev zlib1g-dev
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
