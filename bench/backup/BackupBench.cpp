@@ -4,6 +4,7 @@
 //
 // usage: backup_bench [small files, default 20000] [large files, default 4] [MiB each, default 128]
 //                     [rounds, default 3]   (QT_QPA_PLATFORM=offscreen is set when none is chosen)
+#include "bench/BenchSupport.h"
 #include "extension/backup/gui/BackUpForm.h"
 #include "extension/backup/gui/BackupTool.h"
 #include "extension/palette/core/SystemKeyLookup.h"
@@ -29,6 +30,8 @@ using namespace zuno;
 
 namespace
 {
+
+using zuno::bench::median;
 
 // 100 files of 0..8 KiB per folder, folders ten to a parent.
 bool makeSmallTree(const QString &root, int files)
@@ -65,12 +68,6 @@ bool makeLargeTree(const QString &root, int files, int mib)
         }
     }
     return true;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 class Bench
@@ -154,8 +151,7 @@ void compare(Bench &bench, const char *name, const QString &source, int rounds)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zuno::bench::offscreenUnlessChosen();
     QApplication app(argc, argv);
     const int smallFiles = argc > 1 ? std::atoi(argv[1]) : 20000;
     const int largeFiles = argc > 2 ? std::atoi(argv[2]) : 4;

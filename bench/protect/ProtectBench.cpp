@@ -7,6 +7,7 @@
 //
 // usage: protect_bench [MiB, default 512] [rounds, default 3]   (in the current folder, which should
 // be on the disk to measure; QT_QPA_PLATFORM=offscreen is set when no platform is chosen)
+#include "bench/BenchSupport.h"
 #include "extension/palette/core/SystemKeyLookup.h"
 #include "extension/palette/gui/ExpandForm.h"
 #include "extension/protect/core/KorvalLibrary.h"
@@ -33,6 +34,8 @@ using namespace zuno;
 
 namespace
 {
+
+using zuno::bench::median;
 
 const QString Password = QStringLiteral("bench123");
 
@@ -79,18 +82,11 @@ FakePlatform::DialogAnswer typed(int times)
     };
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zuno::bench::offscreenUnlessChosen();
     QApplication app(argc, argv);
     const qint64 mib = argc > 1 ? std::atoll(argv[1]) : 512;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;

@@ -4,6 +4,7 @@
 //
 // usage: total_size_bench [files, default 100000] [rounds, default 3]   (QT_QPA_PLATFORM=offscreen
 // is set when no platform is chosen)
+#include "bench/BenchSupport.h"
 #include "extension/palette/core/SystemKeyLookup.h"
 #include "extension/palette/gui/ExpandForm.h"
 #include "extension/protect/gui/Form4.h"
@@ -28,6 +29,8 @@ using namespace zuno;
 
 namespace
 {
+
+using zuno::bench::median;
 
 // 100 files per folder, folders ten to a parent, so the tree has depth as well as breadth.
 qint64 makeTree(const QString &root, int files)
@@ -64,18 +67,11 @@ double duSeconds(const QString &root, QString *output)
     return seconds;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zuno::bench::offscreenUnlessChosen();
     QApplication app(argc, argv);
     const int files = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
