@@ -116,13 +116,15 @@ int64_t FileHandle::readFullAt(void *buffer, int64_t count, int64_t offset)
     });
 }
 
-int64_t FileHandle::writeFull(const void *buffer, int64_t count)
+namespace
 {
-    const auto *in = static_cast<const char *>(buffer);
+// Repeats a write until `count` bytes are out; the bytes written, fewer when the file takes no more.
+template <typename WriteSome> int64_t writeRepeatedly(const char *in, int64_t count, WriteSome writeSome)
+{
     int64_t done = 0;
     while (done < count) {
-        int64_t want = count - done < kMaxTransfer ? count - done : kMaxTransfer;
-        ssize_t put = ::write(m_fd, in + done, size_t(want));
+        const int64_t want = count - done < kMaxTransfer ? count - done : kMaxTransfer;
+        const ssize_t put = writeSome(in + done, size_t(want), done);
         if (put < 0) {
             if (errno == EINTR)
                 continue;
@@ -134,24 +136,20 @@ int64_t FileHandle::writeFull(const void *buffer, int64_t count)
     }
     return done;
 }
+} // namespace
+
+int64_t FileHandle::writeFull(const void *buffer, int64_t count)
+{
+    return writeRepeatedly(static_cast<const char *>(buffer), count,
+                           [this](const char *from, size_t want, int64_t) { return ::write(m_fd, from, want); });
+}
 
 int64_t FileHandle::writeFullAt(const void *buffer, int64_t count, int64_t offset)
 {
-    const auto *in = static_cast<const char *>(buffer);
-    int64_t done = 0;
-    while (done < count) {
-        const int64_t want = count - done < kMaxTransfer ? count - done : kMaxTransfer;
-        const ssize_t put = ::pwrite(m_fd, in + done, size_t(want), off_t(offset + done));
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        if (put == 0)
-            break;
-        done += put;
-    }
-    return done;
+    return writeRepeatedly(static_cast<const char *>(buffer), count,
+                           [this, offset](const char *from, size_t want, int64_t done) {
+                               return ::pwrite(m_fd, from, want, off_t(offset + done));
+                           });
 }
 
 bool sameFile(int fd, const char *path)
