@@ -33,25 +33,6 @@ namespace
 
 using zuno::bench::median;
 
-// 100 files of 0..8 KiB per folder, folders ten to a parent.
-bool makeSmallTree(const QString &root, int files)
-{
-    std::mt19937 randomSeed(12345);
-    std::uniform_int_distribution<int> size(0, 8191);
-    const QByteArray block(8192, 's');
-    for (int i = 0; i < files; ++i) {
-        const int folder = i / 100;
-        const QString dir = QStringLiteral("%1/%2/%3").arg(root).arg(folder / 10).arg(folder % 10);
-        if (i % 100 == 0)
-            QDir().mkpath(dir);
-        QFile file(QStringLiteral("%1/f%2").arg(dir).arg(i));
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        file.write(block.constData(), size(randomSeed));
-    }
-    return true;
-}
-
 bool makeLargeTree(const QString &root, int files, int mib)
 {
     QDir().mkpath(root);
@@ -161,7 +142,7 @@ int main(int argc, char **argv)
     Bench bench;
     const QString small = bench.path(QStringLiteral("Small"));
     const QString large = bench.path(QStringLiteral("Large"));
-    if (!makeSmallTree(small, smallFiles) || !makeLargeTree(large, largeFiles, largeMib)) {
+    if (zuno::bench::makeSmallFileTree(small, smallFiles, 's') < 0 || !makeLargeTree(large, largeFiles, largeMib)) {
         std::fprintf(stderr, "cannot make the trees\n");
         return 1;
     }

@@ -32,28 +32,6 @@ namespace
 
 using zuno::bench::median;
 
-// 100 files per folder, folders ten to a parent, so the tree has depth as well as breadth.
-qint64 makeTree(const QString &root, int files)
-{
-    std::mt19937 randomSeed(12345);
-    std::uniform_int_distribution<int> size(0, 8191);
-    qint64 bytes = 0;
-    const QByteArray block(8192, 'b');
-    for (int i = 0; i < files; ++i) {
-        const int folder = i / 100;
-        const QString path = QStringLiteral("%1/%2/%3/f%4").arg(root).arg(folder / 10).arg(folder % 10).arg(i);
-        if (i % 100 == 0)
-            QDir().mkpath(QStringLiteral("%1/%2/%3").arg(root).arg(folder / 10).arg(folder % 10));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return -1;
-        const int n = size(randomSeed);
-        file.write(block.constData(), n);
-        bytes += n;
-    }
-    return bytes;
-}
-
 double duSeconds(const QString &root, QString *output)
 {
     QElapsedTimer clock;
@@ -79,7 +57,7 @@ int main(int argc, char **argv)
     QTemporaryDir work;
     const QString tree = work.filePath(QStringLiteral("tree"));
     std::printf("building %d files ...\n", files);
-    const qint64 bytes = makeTree(tree, files);
+    const qint64 bytes = zuno::bench::makeSmallFileTree(tree, files, 'b');
     if (bytes < 0) {
         std::fprintf(stderr, "cannot build the tree\n");
         return 1;
