@@ -84,6 +84,8 @@ void LauncherPanel::fitWindowToGrid()
 void LauncherPanel::loadIcons()
 {
     m_iconHandles.assign(static_cast<size_t>(m_model.entryCount() + 1), std::nullopt);
+    // Files may have changed since they were last read.
+    m_iconsByFile.clear();
 }
 
 QIcon LauncherPanel::IconHandle(int entry) const
@@ -93,7 +95,16 @@ QIcon LauncherPanel::IconHandle(int entry) const
     std::optional<QIcon> &handle = m_iconHandles[static_cast<size_t>(entry)];
     if (!handle) {
         const RancherEntry &e = m_model.entry(entry);
-        handle = e.AppliFolder.isEmpty() && e.StartFile.isEmpty() ? QIcon() : m_platform.fileIcon(e.startPath());
+        if (e.AppliFolder.isEmpty() && e.StartFile.isEmpty()) {
+            handle = QIcon();
+        } else {
+            // Many entries may start one program: its file is read and its picture decoded once.
+            const QString path = e.startPath();
+            auto known = m_iconsByFile.constFind(path);
+            if (known == m_iconsByFile.constEnd())
+                known = m_iconsByFile.insert(path, m_platform.fileIcon(path));
+            handle = *known;
+        }
     }
     return *handle;
 }

@@ -12,6 +12,7 @@
 #include "launcher/core/LauncherModel.h"
 #include "platform/Platform.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QPoint>
 #include <QSize>
@@ -213,6 +214,7 @@ class LauncherPanel
     PanelState m_state;
     IdleTimer m_timer;
     mutable std::vector<std::optional<QIcon>> m_iconHandles; // per entry number; empty until first drawn
+    mutable QHash<QString, QIcon> m_iconsByFile;             // one icon per file, shared by its entries
     double m_twipsPerPixelX = 15;
     double m_twipsPerPixelY = 15;
     int32_t m_screenCenterX = 0;

@@ -24,12 +24,37 @@ void PanelPicture::clearPicture()
     update();
 }
 
+void PanelPicture::beginBatch()
+{
+    if (!m_batch)
+        m_batch = std::make_unique<QPainter>(&m_canvas);
+}
+
+void PanelPicture::endBatch()
+{
+    m_batch.reset();
+    if (!m_batchArea.isNull())
+        update(m_batchArea);
+    m_batchArea = QRect();
+}
+
+void PanelPicture::changed(const QRect &area)
+{
+    if (m_batch)
+        m_batchArea |= area;
+    else
+        update(area);
+}
+
 void PanelPicture::drawPicture(const QPixmap &picture, int x, int y)
 {
-    QPainter p(&m_canvas);
-    p.drawPixmap(x, y, picture);
-    p.end();
-    update(QRect(QPoint(x, y), picture.size()));
+    if (m_batch) {
+        m_batch->drawPixmap(x, y, picture);
+    } else {
+        QPainter p(&m_canvas);
+        p.drawPixmap(x, y, picture);
+    }
+    changed(QRect(QPoint(x, y), picture.size()));
 }
 
 void PanelPicture::drawIcon(const QIcon &icon, int x, int y)
@@ -38,11 +63,17 @@ void PanelPicture::drawIcon(const QIcon &icon, int x, int y)
         return;
     const int size = LauncherPictures::IconSize;
     const QPixmap pixmap = icon.pixmap(QSize(size, size), 1.0);
-    QPainter p(&m_canvas);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRect(x, y, size, size), pixmap);
-    p.end();
-    update(QRect(x, y, size, size));
+    const auto draw = [&](QPainter &p) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(QRect(x, y, size, size), pixmap);
+    };
+    if (m_batch) {
+        draw(*m_batch);
+    } else {
+        QPainter p(&m_canvas);
+        draw(p);
+    }
+    changed(QRect(x, y, size, size));
 }
 
 void PanelPicture::paintEvent(QPaintEvent *event)
@@ -55,6 +86,7 @@ void PanelPicture::resizeEvent(QResizeEvent *event)
 {
     const QSize size = event->size().expandedTo(QSize(1, 1));
     if (size != m_canvas.size()) {
+        endBatch();
         QImage canvas(size, QImage::Format_RGB32);
         canvas.fill(LauncherPictures::panelBackground());
         QPainter p(&canvas);

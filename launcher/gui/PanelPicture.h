@@ -4,8 +4,11 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 namespace zuno
 {
@@ -21,6 +24,9 @@ class PanelPicture : public QWidget
     QString Tag = QStringLiteral("IconMove");
 
     void clearPicture();
+    // Many pictures drawn between these two share one painter and one repaint.
+    void beginBatch();
+    void endBatch();
     void drawPicture(const QPixmap &picture, int x, int y);
     // An icon at 32 x 32 pixels with its top-left corner at (x, y); nothing for a null icon.
     void drawIcon(const QIcon &icon, int x, int y);
@@ -36,7 +42,11 @@ class PanelPicture : public QWidget
     void resizeEvent(QResizeEvent *event) override;
 
   private:
+    void changed(const QRect &area);
+
     QImage m_canvas;
+    std::unique_ptr<QPainter> m_batch;
+    QRect m_batchArea;
 };
 
 } // namespace zuno

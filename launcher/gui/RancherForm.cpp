@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QWindow>
 
 #include <cmath>
@@ -175,11 +176,38 @@ void RancherForm::FitPanel()
 void RancherForm::Form_Paint()
 {
     Picture1->clearPicture();
+    m_paintedArea = QRegion();
+    paintVisibleCells();
+    setWindowTitle(m_panel.pageTitle());
+}
+
+QRect RancherForm::visiblePanelArea() const
+{
+    const QScreen *shownOn = screen();
+    if (!shownOn)
+        return Picture1->rect();
+    const QRect screenArea = shownOn->geometry();
+    return QRect(Picture1->mapFromGlobal(screenArea.topLeft()), screenArea.size()).intersected(Picture1->rect());
+}
+
+void RancherForm::paintVisibleCells()
+{
+    // A large grid reaches beyond the screen: the cells there (and their icons) are drawn when the
+    // window is moved so that they come into sight.
+    const QRect visible = visiblePanelArea();
+    // (QRegion::contains tells overlap only.)
+    if (visible.isEmpty() || (QRegion(visible) - m_paintedArea).isEmpty())
+        return;
+    Picture1->beginBatch();
+    QRect drawn;
     for (int cell = 0; cell < m_panel.state().CellCount; ++cell) {
-        const QPoint at = m_panel.facePosition(cell);
-        Picture1->drawPicture(cell == 0 ? m_ImageLIst2_2 : m_ImageList2_1, at.x(), at.y());
-    }
-    for (int cell = 1; cell <= m_panel.state().LastCell && m_panel.showsEntry(cell); ++cell) {
+        const QRect face(m_panel.facePosition(cell), QSize(PanelHitTest::CellSize, PanelHitTest::CellSize));
+        if (!face.intersects(visible) || (QRegion(face) - m_paintedArea).isEmpty())
+            continue;
+        drawn |= face;
+        Picture1->drawPicture(cell == 0 ? m_ImageLIst2_2 : m_ImageList2_1, face.x(), face.y());
+        if (cell == 0 || !m_panel.showsEntry(cell) || cell > m_panel.state().LastCell)
+            continue;
         const int i = m_panel.entryShownIn(cell);
         const QPoint at = m_panel.iconPosition(cell);
         const QIcon icon = IconHandle(i);
@@ -188,7 +216,8 @@ void RancherForm::Form_Paint()
         else if (!model().entry(i).Title.isEmpty())
             Picture1->drawPicture(m_ImageList1, at.x(), at.y());
     }
-    setWindowTitle(m_panel.pageTitle());
+    Picture1->endBatch();
+    m_paintedArea |= drawn;
 }
 
 void RancherForm::Form_Resize(const QSize &windowPixels)

@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QPoint>
+#include <QRegion>
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
@@ -143,6 +144,7 @@ class RancherForm : public QWidget
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -156,6 +158,10 @@ class RancherForm : public QWidget
     void apply(const PanelUpdate &update);
     void followIdleTimer();
     void applyWindowSize();
+    // The part of the panel on the screen, in panel pixels.
+    QRect visiblePanelArea() const;
+    // Draws the cells of the visible part that have not been drawn since the last Form_Paint.
+    void paintVisibleCells();
     void closeSplash();
     bool filterPanelEvent(QEvent *event);
     bool filterImage1Event(QEvent *event);
@@ -193,6 +199,7 @@ class RancherForm : public QWidget
     QSize m_gridBeforeResize; // columns x rows before the resizes of the last second
     QSize m_gridToKeep;       // the grid a maximise or full-screen request is undone to
     bool m_undoingGridlessState = false;
+    QRegion m_paintedArea; // the cells drawn since the last Form_Paint
 };
 
 } // namespace zuno

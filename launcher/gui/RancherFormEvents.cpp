@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
@@ -190,6 +191,12 @@ void RancherForm::showEvent(QShowEvent *event)
         windowHandle()->setFramePosition(*m_framePosition);
         m_framePosition.reset();
     }
+}
+
+void RancherForm::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    paintVisibleCells();
 }
 
 void RancherForm::resizeEvent(QResizeEvent *event)

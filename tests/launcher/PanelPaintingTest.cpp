@@ -6,8 +6,11 @@
 #include "support/LauncherFileFixture.h"
 #include "support/RealDesktopPlatform.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +109,55 @@ class PanelPaintingTest : public ::testing::Test
         return ::testing::AssertionFailure() << "cell " << cell << " differs";
     }
 };
+
+// A desktop that counts how often each file's icon is asked for.
+class CountingDesktop : public RealDesktopPlatform
+{
+  public:
+    QIcon fileIcon(const QString &path) override
+    {
+        ++lookups[path];
+        return RealDesktopPlatform::fileIcon(path);
+    }
+    QHash<QString, int> lookups;
+};
+
+// A full 40 x 40 grid whose entries all start one program: its icon is read once, and only the
+// cells on the screen are drawn until the window is moved so that the others come into sight.
+TEST_F(PanelPaintingTest, AFullGridReadsEachFileOnceAndDrawsWhatIsOnTheScreen)
+{
+    CountingDesktop counting;
+    QStringList lines;
+    for (int n = 1; n <= 1599; ++n)
+        lines += entryLines(QStringLiteral("赤"), dir.path(), iconDesktopFile, n);
+    Header header;
+    header.top = QStringLiteral(" 0");
+    header.left = QStringLiteral(" 0");
+    header.count = QStringLiteral(" 1599");
+    header.columns = QStringLiteral(" 40");
+    header.rows = QStringLiteral(" 40");
+    writeFile(dir.filePath(QStringLiteral("zuno.prg")), valueLines(header.lines() + lines));
+    writeFile(dir.filePath(QStringLiteral("zunorun.ini")), defaultSettings());
+    RancherForm form(counting, dir.path());
+    ASSERT_EQ(form.Form_Load(), RancherForm::StartResult::Running);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    const QString program = dir.filePath(iconDesktopFile);
+    EXPECT_EQ(counting.lookups.value(program), 1);
+    const QRect screen = form.screen()->geometry();
+    ASSERT_LT(screen.width(), 1604) << "the screen must be smaller than the panel";
+    const QImage red = expectedCell(LauncherPictures::ImageList2_1(), redIcon());
+    EXPECT_TRUE(cellIs(grab(form), 40, 1, red));
+    EXPECT_FALSE(cellIs(grab(form), 40, 1599, red)); // beyond the screen's right and bottom edges
+
+    // Moved up and left, the far corner comes into sight and is drawn; the icon is not read again.
+    form.move(screen.topLeft() - QPoint(1000, 1000));
+    EXPECT_TRUE(cellIs(grab(form), 40, 1599, red));
+    EXPECT_TRUE(cellIs(grab(form), 40, 1, red)); // drawn before, kept
+    EXPECT_EQ(counting.lookups.value(program), 1);
+    form.hide();
+}
 
 TEST_F(PanelPaintingTest, FacesPageButtonIconSubstituteAndBlank)
 {
