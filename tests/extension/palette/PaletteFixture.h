@@ -60,6 +60,15 @@ class PaletteFixture : public ::testing::Test
     {
         writeIni(iniLines({" 1500", " 3000", "True", " False", minutes}));
     }
+
+    // The palette as a person meets it: default settings, loaded and shown.
+    ExpandForm &loaded()
+    {
+        writeDefaultIni();
+        ExpandForm &palette = load();
+        palette.show();
+        return palette;
+    }
 };
 
 } // namespace zuno::test

@@ -21,13 +21,6 @@ class CopyAndRenameToolTest : public test::PaletteFixture
     QTemporaryDir files;
     QString path(const char *name) const { return files.filePath(QString::fromUtf8(name)); }
 
-    ExpandForm &loaded()
-    {
-        writeDefaultIni();
-        ExpandForm &palette = load();
-        palette.show();
-        return palette;
-    }
     QLabel *button(ExpandForm &palette) { return palette.image(PaletteButton::CopyAndRename); }
     static QString failure(const QString &from, const QString &to)
     {

@@ -42,13 +42,6 @@ class DragStockToolTest : public test::PaletteFixture
         }
     }
 
-    ExpandForm &loaded()
-    {
-        writeDefaultIni();
-        ExpandForm &palette = load();
-        palette.show();
-        return palette;
-    }
     DragStockTool &tool(ExpandForm &palette)
     {
         return *dynamic_cast<DragStockTool *>(palette.tool(PaletteButton::DragStockP));

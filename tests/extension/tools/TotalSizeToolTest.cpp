@@ -28,13 +28,6 @@ class TotalSizeToolTest : public test::PaletteFixture
     QString path(const char *name) const { return files.filePath(QString::fromUtf8(name)); }
     qint64 cluster() const { return *TotalSizeCalc::clusterSizeOf(files.path()); }
 
-    ExpandForm &loaded()
-    {
-        writeDefaultIni();
-        ExpandForm &palette = load();
-        palette.show();
-        return palette;
-    }
     TotalSizeTool &tool(ExpandForm &palette)
     {
         return *dynamic_cast<TotalSizeTool *>(palette.tool(PaletteButton::FFVolume));

@@ -36,14 +36,6 @@ class WarpToolTest : public test::PaletteFixture
         test::writeFile(file, "x");
     }
 
-    ExpandForm &loaded()
-    {
-        writeDefaultIni();
-        ExpandForm &palette = load();
-        palette.show();
-        return palette;
-    }
-
     static QStringList menuCaptions(ExpandForm &palette)
     {
         QStringList captions;
