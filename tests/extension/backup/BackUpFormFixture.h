@@ -7,6 +7,7 @@
 #include "extension/palette/gui/ExpandForm.h"
 
 #include "../palette/FakeKeyLookup.h"
+#include "../tools/PaletteEvents.h"
 #include "BackupTestSupport.h"
 #include "support/FakePlatform.h"
 
@@ -54,19 +55,6 @@ inline std::unique_ptr<QMimeData> filesMime(const QStringList &paths)
     for (const QString &path : paths)
         urls.append(QUrl::fromLocalFile(path));
     return urlsMime(urls);
-}
-
-// A drag that enters `widget` and is dropped there, as the window system delivers it. False when
-// the widget refused the drag.
-inline bool dragAndDrop(QWidget *widget, const QMimeData *mime)
-{
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::LinkAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::LinkAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &drop);
-    return drop.isAccepted();
 }
 
 class BackUpFormFixture : public ::testing::Test

@@ -13,6 +13,19 @@
 namespace zuno::test
 {
 
+// A drag that enters `widget` at `at` and is dropped there, as the window system delivers it. False
+// when the widget refused the drag or the drop.
+inline bool dragAndDrop(QWidget *widget, const QMimeData *mime, QPoint at = QPoint(5, 5))
+{
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::LinkAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::LinkAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    return drop.isAccepted();
+}
+
 // Drags local files onto a widget and drops them there; true when the widget took the drop.
 inline bool dropFiles(QWidget *target, const QStringList &paths)
 {
@@ -21,14 +34,7 @@ inline bool dropFiles(QWidget *target, const QStringList &paths)
     for (const QString &path : paths)
         urls.append(QUrl::fromLocalFile(path));
     mime.setUrls(urls);
-    const QPoint at(8, 8);
-    QDragEnterEvent enter(at, Qt::CopyAction | Qt::LinkAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::LinkAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
+    return dragAndDrop(target, &mime, QPoint(8, 8));
 }
 
 // A mouse move over a widget with the given buttons held.
