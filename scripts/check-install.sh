@@ -22,7 +22,10 @@ done
 [ -f "$prefix/share/icons/hicolor/scalable/apps/zunorun.svg" ] || fail "icon missing"
 desktop-file-validate "$prefix/share/applications/zunorun.desktop" || fail "zunorun.desktop is not valid"
 grep -q '^Exec=zunorun$' "$prefix/share/applications/zunorun.desktop" || fail "desktop entry does not start zunorun"
-if ldd "$prefix/lib/zuno/MENDO.OBJ" >/dev/null 2>&1; then fail "MENDO.OBJ is not static"; fi
+# Sanitizer builds link MENDO.OBJ dynamically (the sanitizers have no static runtime).
+if ! grep -q '^ZUNO_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" && ldd "$prefix/lib/zuno/MENDO.OBJ" >/dev/null 2>&1; then
+    fail "MENDO.OBJ is not static"
+fi
 echo "cmake --install: layout, links, desktop entry and icon are right"
 
 # --- the Debian package in a throwaway dpkg root ---------------------------------------------------
