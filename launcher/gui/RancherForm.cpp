@@ -96,8 +96,7 @@ RancherForm::StartResult RancherForm::Form_Load()
     m_splash = new frmSplash();
     m_splash->move(static_cast<int>(std::lround((m_panel.ScreenCenterX() - 2760) / m_panel.TwipsPerPixelX())),
                    static_cast<int>(std::lround((m_panel.ScreenCenterY() - 1710) / m_panel.TwipsPerPixelY())));
-    m_splash->show();
-    QCoreApplication::processEvents();
+    m_splash->showOnScreen();
 
     // The folder of the desktop's opener, named when the file manager cannot be opened; without one,
     // the folder where it belongs, so that the messages still name a real folder.
@@ -113,7 +112,7 @@ RancherForm::StartResult RancherForm::Form_Load()
         // The window keeps its size and the grid follows it, as after any resize.
         Form_Resize(QSize(static_cast<int>(std::lround(windowWidthTwips() / m_panel.TwipsPerPixelX())),
                           static_cast<int>(std::lround(windowHeightTwips() / m_panel.TwipsPerPixelY()))));
-        closeSplash();
+        closeSplashOncePanelShows();
         Form_Paint();
         return StartResult::Running;
     }
@@ -123,7 +122,7 @@ RancherForm::StartResult RancherForm::Form_Load()
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (model().settings.StartExWithLauncher)
         m_menus->commands().mnuZunoKinou_Click();
-    closeSplash();
+    closeSplashOncePanelShows();
 
     restartIdleTimer();
     Form_Paint();
@@ -162,6 +161,17 @@ void RancherForm::closeSplash()
         m_splash->deleteLater();
         m_splash = nullptr;
     }
+}
+
+void RancherForm::closeSplashOncePanelShows()
+{
+    // The window is shown when start-up is over; the splash stays until the panel has been drawn on
+    // the screen, so that one or the other shows all through the start (at most 2 seconds, for a
+    // window that is never shown).
+    if (!m_splash)
+        return;
+    m_closeSplashOnPaint = true;
+    QTimer::singleShot(2000, m_splash, [this] { closeSplash(); });
 }
 
 // --- Layout and painting ------------------------------------------------------------------------------

@@ -163,6 +163,7 @@ class RancherForm : public QWidget
     // Draws the cells of the visible part that have not been drawn since the last Form_Paint.
     void paintVisibleCells();
     void closeSplash();
+    void closeSplashOncePanelShows();
     bool filterPanelEvent(QEvent *event);
     bool filterImage1Event(QEvent *event);
 
@@ -199,6 +200,7 @@ class RancherForm : public QWidget
     QSize m_gridBeforeResize; // columns x rows before the resizes of the last second
     QSize m_gridToKeep;       // the grid a maximise or full-screen request is undone to
     bool m_undoingGridlessState = false;
+    bool m_closeSplashOnPaint = false;
     QRegion m_paintedArea; // the cells drawn since the last Form_Paint
 };
 

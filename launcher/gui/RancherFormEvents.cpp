@@ -59,6 +59,11 @@ bool RancherForm::eventFilter(QObject *watched, QEvent *event)
 
 bool RancherForm::filterPanelEvent(QEvent *event)
 {
+    if (event->type() == QEvent::Paint && m_closeSplashOnPaint) {
+        // Closed once this paint has reached the screen.
+        m_closeSplashOnPaint = false;
+        QTimer::singleShot(0, this, [this] { closeSplash(); });
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *e = static_cast<QMouseEvent *>(event);

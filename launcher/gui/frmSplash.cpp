@@ -2,8 +2,12 @@
 
 #include "launcher/gui/LauncherPictures.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
+#include <QThread>
+#include <QWindow>
 
 namespace zuno
 {
@@ -43,6 +47,20 @@ frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     ver =
         makeLabel("ver", QStringLiteral("ランチャー Ver1.30A 拡張機能  Ver1.40A"), QRect(28, 130, 320, 22), 10, false);
     plat = makeLabel("plat", QStringLiteral("For Windows95"), QRect(28, 164, 320, 22), 10, false);
+}
+
+void frmSplash::showOnScreen(int timeoutMs)
+{
+    show();
+    QElapsedTimer waited;
+    waited.start();
+    // A window manager maps the window in its own time; the mouse and keys wait for the panel.
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::usleep(500);
+    }
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace zuno

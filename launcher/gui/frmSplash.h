@@ -17,6 +17,11 @@ class frmSplash : public QWidget
     static constexpr int WidthPixels = 368;
     static constexpr int HeightPixels = 228;
 
+    // Shows the window and draws it once the window system has put it on the screen (waiting at
+    // most `timeoutMs`): start-up then holds the event loop while it reads the files, so a splash
+    // that is only asked to show would stay blank until start-up is over.
+    void showOnScreen(int timeoutMs = 500);
+
     QLabel *lbname = nullptr;
     QLabel *company = nullptr;
     QLabel *ver = nullptr;

@@ -5,8 +5,13 @@
 #include "DesktopFixture.h"
 #include "ProgramWindows.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QThread>
+
+#include <sys/stat.h>
 
 namespace zuno::test
 {
@@ -165,6 +170,44 @@ TEST_F(LauncherWindow, TheFrameStandsWhereZunoPrgSaysAlsoAfterTheOptionsReload)
     const QStringList ini = readLines(programFile(QStringLiteral("zunorun.ini")));
     ASSERT_EQ(ini.size(), 6);
     EXPECT_EQ(ini[1], QStringLiteral("\" False\""));
+}
+
+TEST_F(LauncherWindow, TheSplashIsOnTheScreenWhileTheFilesLoad)
+{
+    // zuno.prg is a pipe: start-up waits in its read, with the splash up, until the test writes it.
+    const QString prg = programFile(QStringLiteral("zuno.prg"));
+    writeFiles(QPoint(40, 40), false);
+    const QByteArray content = readFile(prg);
+    ASSERT_TRUE(QFile::remove(prg));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(prg).constData(), 0600), 0);
+    QProcess &launcher = startLauncher();
+    const QString splash = window({{}, {}, QStringLiteral("zunorun"), {}});
+    QThread::msleep(500);
+
+    // The splash at the screen's centre less 2760 x 1710 twips (1024 x 768: 328, 270), drawn: its
+    // grey inside its border, and its name in dark letters.
+    const QString shot = QStringLiteral(ZUNO_E2E_SCREENSHOT_DIR "/LauncherWindow-splash.png");
+    QDir().mkpath(QStringLiteral(ZUNO_E2E_SCREENSHOT_DIR));
+    ASSERT_TRUE(x->screenshot(shot));
+    const QImage screen(shot);
+    const QPoint corner(328, 270);
+    EXPECT_EQ(screen.pixel(corner + QPoint(3, 120)), qRgb(192, 192, 192));
+    EXPECT_EQ(screen.pixel(corner + QPoint(364, 20)), qRgb(192, 192, 192));
+    int dark = 0;
+    for (int y = 34; y < 70; ++y)
+        for (int x = 112; x < 352; ++x)
+            dark += qGray(screen.pixel(corner + QPoint(x, y))) < 80 ? 1 : 0;
+    EXPECT_GT(dark, 200) << "the splash's name ズノランチャー is not drawn";
+
+    // The files arrive: the panel comes and the splash goes.
+    {
+        QFile pipe(prg);
+        ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
+        pipe.write(content);
+    }
+    const QString panel = window(launcher::panel());
+    waitUntilGone(splash, QStringLiteral("the splash"));
+    ASSERT_NO_FATAL_FAILURE(exitThroughTheMenu(panel, launcher));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -192,7 +193,11 @@ TEST_F(RancherFormTest, FirstRunShowsBothMessagesAndTheNextStartFitsTheGrid)
             platform.seen[0].splashTexts,
             (QStringList{QStringLiteral("ズノランチャー"), QStringLiteral("御手軽簡易ランチャー"),
                          QStringLiteral("ランチャー Ver1.30A 拡張機能  Ver1.40A"), QStringLiteral("For Windows95")}));
-        EXPECT_EQ(form->splash(), nullptr);
+        // It stays until the panel has been drawn on the screen.
+        ASSERT_NE(form->splash(), nullptr);
+        EXPECT_TRUE(form->splash()->isVisible());
+        form->show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->splash() == nullptr; }));
         EXPECT_EQ(form->model().entryCount(), 0);
         EXPECT_EQ(form->panel().state().CellCount, 20);
         EXPECT_EQ(form->Picture1->size(), QSize(404, 84));
