@@ -1,5 +1,7 @@
 #include "common/DataFolder.h"
 
+#include "common/XdgFolders.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,9 +12,8 @@ namespace zuno
 
 QString userDataFolder()
 {
-    // The XDG rule: only an absolute XDG_CONFIG_HOME counts.
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty() || !QDir::isAbsolutePath(config))
+    QString config = xdgConfigHome();
+    if (config.isEmpty()) // no usable $HOME: the account's own home folder
         config = QDir::homePath() + QStringLiteral("/.config");
     return QDir::cleanPath(config + QStringLiteral("/zuno"));
 }

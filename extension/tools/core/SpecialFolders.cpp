@@ -6,33 +6,6 @@
 namespace zuno
 {
 
-namespace
-{
-
-QString xdgHome(const char *variable, const QString &fallbackBelowHome)
-{
-    const QString value = qEnvironmentVariable(variable);
-    // The base directory specification ignores relative values.
-    if (!value.isEmpty() && QDir::isAbsolutePath(value))
-        return QDir::cleanPath(value);
-    const QString home = qEnvironmentVariable("HOME");
-    if (home.isEmpty() || !QDir::isAbsolutePath(home))
-        return QString();
-    return QDir::cleanPath(home + QLatin1Char('/') + fallbackBelowHome);
-}
-
-} // namespace
-
-QString xdgConfigHome()
-{
-    return xdgHome("XDG_CONFIG_HOME", QStringLiteral(".config"));
-}
-
-QString xdgDataHome()
-{
-    return xdgHome("XDG_DATA_HOME", QStringLiteral(".local/share"));
-}
-
 QString GetSpecialFolderPath(int code)
 {
     QString base;

@@ -3,6 +3,8 @@
 // ($XDG_DATA_HOME/applications), Startup the autostart folder ($XDG_CONFIG_HOME/autostart); the XDG
 // defaults ~/.local/share and ~/.config apply when the variables are unset or not absolute.
 
+#include "common/XdgFolders.h"
+
 #include <QString>
 
 namespace zuno
@@ -16,10 +18,5 @@ constexpr int Startup = 7;  // CSIDL_STARTUP
 
 // The folder of `code` followed by "/", made when missing; empty when it cannot be resolved or made.
 QString GetSpecialFolderPath(int code);
-
-// $XDG_CONFIG_HOME (or ~/.config), without a trailing "/"; empty when no home is known.
-QString xdgConfigHome();
-// $XDG_DATA_HOME (or ~/.local/share), without a trailing "/"; empty when no home is known.
-QString xdgDataHome();
 
 } // namespace zuno
