@@ -27,26 +27,18 @@ if [ "$wm" = both ]; then
 fi
 
 work=$(mktemp -d)
+source "$(dirname "$0")/private_display.sh"
 cleanup() {
-    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
-    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+    stop_private_display
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 if [ "$wm" != none ] || { [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; }; then
-    display=":$(( 300 + RANDOM % 200 ))"
-    Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=$display
-    unset WAYLAND_DISPLAY
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    start_private_display
 fi
 if [ "$wm" = openbox ]; then
-    command -v openbox >/dev/null || { echo "openbox is not installed (apt-get install -y openbox)" >&2; exit 1; }
-    openbox --sm-disable >/dev/null 2>&1 &
-    wm_pid=$!
-    for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+    start_window_manager
 fi
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
